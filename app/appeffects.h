@@ -1,0 +1,26 @@
+#pragma once
+
+#include "flow/effects.h"
+
+#include <functional>
+
+class SoundPlayers;
+
+// The effects of the core, carried out by the program's players and windows.
+class AppEffects : public Effects
+{
+public:
+    explicit AppEffects(SoundPlayers &players) : m_players(players) {}
+
+    void openCue(Media player, const std::string &path) override;
+    void playCue(Media player) override;
+    void showTable(int tabletype, const std::string &path) override;
+    void showPage(const std::string &path) override;
+
+    // Set once the windows exist.
+    std::function<void(int, const std::string &)> tableShower;
+    std::function<void(const std::string &)> pageShower;
+
+private:
+    SoundPlayers &m_players;
+};

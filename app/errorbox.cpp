@@ -1,0 +1,12 @@
+#include "app/errorbox.h"
+
+#include <QMessageBox>
+
+void ErrorBox::show(QWidget *parent, const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Calventa"), text, QMessageBox::Ok, parent);
+    box.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The information box of the "INFO" menu.
+class InfoBox
+{
+public:
+    static QString text();
+    static void show(QWidget *parent);
+};

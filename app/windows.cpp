@@ -1,0 +1,45 @@
+#include "app/windows.h"
+
+#include "app/appeffects.h"
+#include "app/tform1.h"
+#include "app/tform9.h"
+#include "pages/tfpages.h"
+#include "tables/tablewindow.h"
+
+Windows::Windows()
+    : Form1(std::make_unique<TForm1>()), FormTab1(std::make_unique<TFormTab1>(Form1.get())),
+      FormTab2(std::make_unique<TFormTab2>(Form1.get())), FormTab3(std::make_unique<TFormTab3>(Form1.get())),
+      FormTab4(std::make_unique<TFormTab4>(Form1.get())), FormTab6(std::make_unique<TFormTab6>(Form1.get())),
+      FormTab7(std::make_unique<TFormTab7>(Form1.get())), Fpages(std::make_unique<TFpages>(Form1.get())),
+      Form9(std::make_unique<TForm9>(Form1.get()))
+{
+    AppEffects &effects = Form1->effects();
+    effects.tableShower = [this](int tabletype, const std::string &path) {
+        switch (tabletype) {
+        case 1: FormTab1->showTable(path); break;
+        case 2:
+        case 5: FormTab2->showTable(path); break;
+        case 3: FormTab3->showTable(path); break;
+        case 4: FormTab4->showTable(path); break;
+        case 6: FormTab6->showTable(path); break;
+        case 7: FormTab7->showTable(path); break;
+        default: break;
+        }
+    };
+    effects.pageShower = [this](const std::string &path) { Fpages->showPage(path); };
+    QObject::connect(Form1.get(), &TForm1::webRequested, Form9.get(), [this] { Form9->exec(); });
+}
+
+Windows::~Windows()
+{
+    // The child windows go first, the main window last.
+    Form9.reset();
+    Fpages.reset();
+    FormTab7.reset();
+    FormTab6.reset();
+    FormTab4.reset();
+    FormTab3.reset();
+    FormTab2.reset();
+    FormTab1.reset();
+    Form1.reset();
+}

@@ -1,0 +1,108 @@
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "flow/engine.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the program's windows in a course directory given as current directory.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(CALVENTA_TEST_DATA "/mixedcase"));
+        windows = std::make_unique<Windows>();
+        form = windows->Form1.get();
+        form->show();
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        QDir::setCurrent(m_oldDir);
+    }
+
+    template <typename T>
+    T *child(const QString &name)
+    {
+        T *w = form->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    std::unique_ptr<Windows> windows;
+    TForm1 *form = nullptr;
+
+private:
+    QString m_oldDir;
+};
+
+TEST_F(MainWindowTest, LayoutOfTheMainWindow)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("SCRIVANA - CALVENTA        V.1.0"));
+    EXPECT_EQ(form->centralWidget()->size(), QSize(1028, 676));
+
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } parts[] = {
+        {"Lheadline", {16, 16, 833, 26}},   {"Lsubheader", {16, 56, 841, 25}}, {"Label1", {8, 104, 790, 30}},
+        {"Label10", {8, 464, 790, 30}},     {"Shape1", {8, 136, 790, 4}},      {"Shape10", {8, 496, 790, 4}},
+        {"Shape11", {812, 56, 2, 545}},     {"RichEdit1", {824, 56, 193, 545}}, {"Bevel1", {320, 520, 281, 97}},
+        {"Image1", {324, 520, 109, 97}},    {"Image2", {504, 520, 105, 97}},   {"LEval1", {424, 528, 38, 81}},
+        {"LEval2", {455, 528, 38, 73}},     {"LEval3", {428, 528, 49, 65}},    {"GroupBox1", {16, 536, 161, 121}},
+        {"Button3", {360, 624, 65, 33}},    {"Button1", {437, 624, 41, 33}},   {"Button2", {488, 624, 65, 33}},
+        {"Button4", {8, 16, 25, 25}},       {"Button8", {32, 16, 25, 25}},     {"Button7", {8, 88, 25, 25}},
+        {"Button23", {104, 88, 25, 25}},    {"Btab", {128, 16, 25, 25}},
+    };
+    for (const auto &part : parts) {
+        QWidget *w = child<QWidget>(QString::fromLatin1(part.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), part.geometry) << part.name;
+    }
+    EXPECT_EQ(child<QGroupBox>("GroupBox1")->title(), QStringLiteral("EXERCITIVM"));
+    EXPECT_EQ(child<QPushButton>("Button1")->text(), QStringLiteral(">>"));
+    EXPECT_EQ(child<QPushButton>("Button2")->text(), QStringLiteral("CAP +"));
+    EXPECT_EQ(child<QPushButton>("Button3")->text(), QStringLiteral("CAP -"));
+    EXPECT_EQ(child<QPushButton>("Button23")->text(), QStringLiteral("20"));
+    EXPECT_FALSE(child<QLabel>("LEval1")->isVisible());
+    EXPECT_FALSE(child<QLabel>("LEval2")->isVisible());
+    EXPECT_FALSE(child<QLabel>("LEval3")->isVisible());
+}
+
+TEST_F(MainWindowTest, MenusAndExerciseButtons)
+{
+    QStringList titles;
+    for (QAction *a : form->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"INFO", "CAPITVLVM", "INDEX", "GRAMMATICA", "WWW"}));
+    EXPECT_EQ(child<QPushButton>("chapter1")->text(), QStringLiteral("I"));
+    EXPECT_EQ(child<QPushButton>("chapter35")->text(), QStringLiteral("XXXV"));
+    // Chapter 1 has eleven exercises.
+    EXPECT_TRUE(child<QPushButton>("Button14")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("Button15")->isEnabled());
+    int pageItems = 0;
+    for (QAction *a : form->findChildren<QAction *>())
+        pageItems += a->objectName().startsWith(QStringLiteral("page_")) ? 1 : 0;
+    EXPECT_EQ(pageItems, 42);
+}
+
+TEST_F(MainWindowTest, Screenshot)
+{
+    QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+    const QString file = QStringLiteral(CALVENTA_SCREENSHOTS "/mainwindow.png");
+    EXPECT_TRUE(form->grab().save(file));
+}
+
+} // namespace
