@@ -1,7 +1,36 @@
 #include "content/exercise.h"
 
 #include "content/coursepaths.h"
+#include "content/latintext.h"
+#include "content/linereader.h"
 #include "flow/screenmodel.h"
+
+#include <climits>
+
+namespace {
+
+const char twoAnswerMarker[] = "\xA3";
+
+} // namespace
+
+int Exercise::typeNumber(const std::string &line)
+{
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        value = value * 10 + (line[i] - '0');
+        if (value > INT_MAX)
+            return negative ? INT_MIN : INT_MAX;  // saturated: any such type is the gap mode
+    }
+    return static_cast<int>(negative ? -value : value);
+}
 
 void Exercise::clearLines()
 {
@@ -9,11 +38,58 @@ void Exercise::clearLines()
         line.clear();
 }
 
-void Exercise::loadexc(const CoursePaths &, int, int, ScreenModel &)
+void Exercise::clearSolutions()
 {
-    questionend = 1;
+    for (std::string &entry : solutionlines)
+        entry.clear();
+    for (std::string &entry : solutionalternates)
+        entry.clear();
 }
 
-void Exercise::loadsol(const CoursePaths &, int, int)
+void Exercise::loadexc(const CoursePaths &paths, int chapter, int pensum, ScreenModel &screen)
 {
+    questionend = 1;
+    const std::string path = paths.find(CoursePaths::exerciseFile(chapter, pensum));
+    if (path.empty())
+        return;
+    const std::vector<std::string> lines = LineReader::readLines(path);
+    exercisetype = lines.empty() ? 0 : typeNumber(lines.front());
+    for (size_t n = 1; n < lines.size(); ++n) {
+        const std::string line = LatinText::trimmed(lines[n]);
+        if (line.empty())
+            continue;
+        if (line.front() == '@') {
+            headline = line.substr(1);
+            screen.headline = headline;
+            continue;
+        }
+        // Lines beyond the list's room are dropped; headline lines after them still count.
+        if (questionend < maxLines)
+            questionlines[static_cast<size_t>(questionend++)] = line;
+    }
+    questionlines[static_cast<size_t>(questionend)] = "*";
+    questionpos = 1;
+}
+
+void Exercise::loadsol(const CoursePaths &paths, int chapter, int pensum)
+{
+    // Entries the current file does not have are empty, never left from an earlier exercise.
+    clearSolutions();
+    const std::string path = paths.find(CoursePaths::solutionFile(chapter, pensum));
+    if (path.empty())
+        return;
+    const std::vector<std::string> lines = LineReader::readLines(path);
+    // A read past the end of the file, after a marker on one of the last lines, gives an empty line.
+    size_t n = 0;
+    auto next = [&lines, &n] { return n < lines.size() ? LatinText::trimmed(lines[n++]) : std::string(); };
+    for (size_t i = 1; i <= maxEntries && n < lines.size(); ++i) {
+        if (lines[n] == twoAnswerMarker) {
+            ++n;
+            solutionlines[i] = next();
+            solutionalternates[i] = next();
+        } else {
+            solutionlines[i] = next();
+        }
+    }
+    solutionpos = 1;
 }

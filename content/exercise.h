@@ -25,7 +25,15 @@ public:
 
     // Empties all stored lines.
     void clearLines();
+    // Empties every solution entry and its alternate.
+    void clearSolutions();
 
+    // The exercise type of a type line: leading blanks, then the digits up to the
+    // first other character; a line that does not begin with a number reads as 0.
+    static int typeNumber(const std::string &line);
+
+    // Both read the whole file; one that exists but can't be read throws CourseError.
+    // Lines beyond the 39th stored line and entries beyond the 100th are ignored.
     void loadexc(const CoursePaths &paths, int chapter, int pensum, ScreenModel &screen);
     void loadsol(const CoursePaths &paths, int chapter, int pensum);
 };
