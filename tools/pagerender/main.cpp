@@ -104,6 +104,21 @@ public:
         m_note.setPixelSize(16);
     }
 
+    // The width the widest table needs, margins included.
+    int neededWidth(const std::vector<Element> &elements) const
+    {
+        int widest = 0;
+        for (const Element &e : elements) {
+            if (e.kind != Element::Table)
+                continue;
+            int total = 0;
+            for (int w : columnWidths(e))
+                total += w;
+            widest = std::max(widest, total + 2 * margin);
+        }
+        return widest;
+    }
+
     // Lays the page out; paints only when a painter is given, so the same
     // code first measures the height and then draws.
     int run(const std::vector<Element> &elements, QPainter *p)
@@ -154,18 +169,26 @@ private:
         return y + used.height();
     }
 
-    int table(QPainter *p, const Element &e, int y)
+    // Columns as wide as their widest cell.
+    std::vector<int> columnWidths(const Element &e) const
     {
         int columns = 0;
         for (const QStringList &row : e.rows)
             columns = std::max(columns, int(row.size()));
-        // Columns as wide as their widest cell; spare width goes to the last one.
         std::vector<int> widths(columns, 0);
         for (size_t r = 0; r < e.rows.size(); ++r) {
             const QFontMetrics fm(e.headerRows[r] ? m_bold : m_body);
             for (int c = 0; c < int(e.rows[r].size()); ++c)
                 widths[c] = std::max(widths[c], fm.horizontalAdvance(e.rows[r][c]) + 2 * cellPadding);
         }
+        return widths;
+    }
+
+    int table(QPainter *p, const Element &e, int y)
+    {
+        // Spare width goes to the last column.
+        std::vector<int> widths = columnWidths(e);
+        const int columns = int(widths.size());
         int total = 0;
         for (int w : widths)
             total += w;
@@ -174,7 +197,7 @@ private:
             widths[columns - 1] += available - total;
         if (total > available)
             std::fprintf(stderr, "pagerender: a table is %d px wide, wider than the page's %d\n",
-                         total, available);
+                     total, available);
 
         const int rowHeight = QFontMetrics(m_body).height() + 6;
         for (size_t r = 0; r < e.rows.size(); ++r) {
@@ -217,6 +240,8 @@ bool renderPage(const QString &family, const QString &source, const QString &out
     int width = 640;
     const std::vector<Element> elements = parse(lines, &width);
 
+    // A page grows wider to hold its widest table.
+    width = std::max(width, PagePainter(family, width).neededWidth(elements));
     PagePainter layout(family, width);
     const int height = layout.run(elements, nullptr);
     QImage image(width, height, QImage::Format_RGB32);
