@@ -15,6 +15,10 @@ public:
     std::array<std::string, maxPairs + 1> notaeanswers;
     int notaecount = 0;
 
+    // Missing file: nothing changes. Lines are taken whole, two by two; pairs
+    // beyond the 50th are ignored. Throws CourseError when the file can't be read.
     void loadnotae(const CoursePaths &paths);
+    // The answer of the last pair whose key, less its last character, equals the
+    // typed answer byte for byte; empty when none does.
     std::string notaelookup(const std::string &answer) const;
 };
