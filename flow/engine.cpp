@@ -1,5 +1,7 @@
 #include "flow/engine.h"
 
+#include "content/rtfreader.h"
+
 const std::array<int, 36> Engine::pensumtable = {0,  11, 13, 10, 11, 11, 12, 11, 15, 11, 11, 13,
                                                  20, 13, 11, 10, 12, 12, 16, 12, 11, 14, 10, 13,
                                                  10, 11, 11, 12, 12, 11, 13, 12, 13, 14, 11, 3};
@@ -103,4 +105,9 @@ void Engine::checktables() { tables.checktables(paths, curchapter, screen); }
 
 void Engine::loadnotae() { notes.loadnotae(paths); }
 
-void Engine::loadgfx() {}
+void Engine::loadgfx()
+{
+    const std::string path = paths.find(CoursePaths::marginFile(curchapter, curpensum));
+    if (!path.empty())
+        screen.margin = RtfReader::readFile(path);
+}
