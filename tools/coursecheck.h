@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+// One thing wrong in a course: the file (relative to the course directory,
+// with '/' between folders), the 1-based line or 0 for the whole file, and
+// what the program would do wrong with it.
+struct CourseProblem
+{
+    std::string file;
+    int line = 0;
+    std::string message;
+
+    std::string toString() const;
+};
+
+// One entry of a solution file: its first accepted answer, the second one of
+// a two-answer entry, and the line the entry starts on.
+struct SolutionEntry
+{
+    std::string first;
+    std::string second;
+    bool twoAnswers = false;
+    int line = 0;
+};
+
+// What a course holds, as counted by the check.
+struct CourseSummary
+{
+    int gapExercises = 0;
+    int readThroughExercises = 0;
+    int gaps = 0;              // "#" and "%" markers of the gap exercises
+    int groupParts = 0;        // of those, the "%" markers
+    int twoAnswerEntries = 0;  // solution entries with a second accepted answer
+    int pageBreaks = 0;
+    int marginNotes = 0;
+    int notes = 0;             // pairs in the notes file
+    int tableLists = 0;
+    std::map<int, int> tablesByType;  // table type -> listed table files of that type
+    int pages = 0;
+    int tallPages = 0;         // pages higher than the 700-pixel page window
+    int pages24Bit = 0;
+    std::array<int, 36> exercisesPerChapter{};  // index = chapter
+};
+
+// Checks a course directory against the formats the program reads: exercise
+// and solution files, notes, margin notes, table lists and table files,
+// reference pages, sounds and the font. A course that passes shows every
+// exercise, table and page the way its author wrote it.
+//
+// The parts work on bytes, so an author's tool or a test can check one file
+// without a course around it.
+class CourseCheck
+{
+public:
+    explicit CourseCheck(std::string courseDirectory);
+
+    std::vector<CourseProblem> run();
+    const CourseSummary &summary() const { return m_summary; }
+
+    // The notes (typed text, without the key's last character) that turn an
+    // answer the analysis rejects into one it accepts for some gap.
+    std::vector<std::string> notesInUse();
+
+    // One exercise: its file's bytes and its solution file's bytes; a missing
+    // solution file is an empty string with solutionExists false.
+    static std::vector<CourseProblem> checkExercise(const std::string &name,
+                                                    const std::string &exercise,
+                                                    const std::string &solutionName,
+                                                    const std::string &solution,
+                                                    bool solutionExists,
+                                                    bool chapterOpener,
+                                                    CourseSummary *summary = nullptr);
+    // One table file, as listed by a chapter.
+    static std::vector<CourseProblem> checkTable(const std::string &name, const std::string &bytes,
+                                                 int *type = nullptr);
+    // A chapter's table list: its table numbers, or problems.
+    static std::vector<int> readTableList(const std::string &name, const std::string &bytes,
+                                          std::vector<CourseProblem> *problems);
+    static std::vector<CourseProblem> checkNotes(const std::string &name, const std::string &bytes,
+                                                 int *pairs = nullptr);
+
+    // Lines as the program reads them: CR LF, a lone LF or a lone CR ends a
+    // line; 0x1A ends the file.
+    static std::vector<std::string> splitLines(const std::string &bytes);
+    // Solution entries: a line that is exactly 0xA3 and the two lines after it
+    // make one entry with two answers.
+    static std::vector<SolutionEntry> solutionEntries(const std::vector<std::string> &lines);
+    // Does the answer analysis accept the typed text for the expected one?
+    static bool answerAccepts(const std::string &typed, const std::string &expected);
+
+    static int tableLineCount(int type);  // 0 for a type that opens no window
+    static int exerciseCount(int chapter);
+    static const std::vector<std::string> &pageNames();
+    static std::vector<std::string> mediaFiles();
+
+private:
+    std::string resolve(const std::string &relative) const;
+    bool exists(const std::string &relative) const;
+    std::string read(const std::string &relative) const;
+
+    void checkExercises(std::vector<CourseProblem> &problems);
+    void checkTables(std::vector<CourseProblem> &problems);
+    void checkMargins(std::vector<CourseProblem> &problems);
+    void checkPages(std::vector<CourseProblem> &problems);
+    void checkMedia(std::vector<CourseProblem> &problems);
+
+    std::string m_directory;
+    CourseSummary m_summary;
+    std::vector<std::string> m_gapAnswers;  // every answer of every gap exercise
+};
