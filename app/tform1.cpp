@@ -6,6 +6,7 @@
 #include "app/errorbox.h"
 #include "app/infobox.h"
 #include "app/keymap.h"
+#include "app/marginview.h"
 #include "app/soundplayers.h"
 #include "flow/engine.h"
 #include "pages/pagetable.h"
@@ -139,6 +140,7 @@ void TForm1::buildRows()
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setFont(timesFont(16, false));
     RichEdit1->clear();
+    m_marginView = std::make_unique<MarginView>(RichEdit1);
 }
 
 void TForm1::buildEvaluationArea()
@@ -344,7 +346,8 @@ void TForm1::render()
 
 void TForm1::renderMargin()
 {
-    // Filled by the margin renderer of the rich-text model.
+    // Rebuilding the note's document costs more than a key press should.
+    m_marginView->show(m_engine->screen.margin);
 }
 
 void TForm1::INFO2Click() { InfoBox::show(this); }

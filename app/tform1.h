@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+class MarginView;
 class SoundPlayers;
 
 // The main window: renders the engine's screen model and hands every event to it.
@@ -78,5 +79,6 @@ private:
     std::unique_ptr<SoundPlayers> m_players;
     std::unique_ptr<AppEffects> m_effects;
     std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<MarginView> m_marginView;
     bool m_closed = false;
 };

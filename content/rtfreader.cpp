@@ -102,9 +102,15 @@ RichText RtfReader::plainText(const std::string &bytes)
         if (document.paragraphs.size() >= maxParagraphs || textBytes >= maxTextBytes)
             break;
         RichTextRun run;
-        for (unsigned char c : line)
-            run.text += c == '\t' || c >= 0x20 ? utf8(c) : std::string();
-        textBytes += run.text.size();
+        for (unsigned char c : line) {
+            if (c != '\t' && c < 0x20)
+                continue;
+            const std::string character = utf8(c);
+            if (textBytes + character.size() > maxTextBytes)
+                break;
+            run.text += character;
+            textBytes += character.size();
+        }
         RichTextParagraph paragraph;
         paragraph.runs.push_back(std::move(run));
         document.paragraphs.push_back(std::move(paragraph));
@@ -136,7 +142,7 @@ RtfReader::RtfReader(const std::string &bytes) : m_bytes(bytes) { m_states.empla
 
 bool RtfReader::full() const
 {
-    return m_document.paragraphs.size() >= maxParagraphs || m_textBytes >= maxTextBytes || m_runs >= maxRuns;
+    return m_full || m_document.paragraphs.size() >= maxParagraphs || m_runs >= maxRuns;
 }
 
 void RtfReader::parse()
@@ -176,12 +182,13 @@ void RtfReader::parse()
                 controlWord(word, hasParameter, clamped<int>(negative ? -parameter : parameter, -2147483647, 2147483647));
             } else if (d == '\'') {
                 ++m_pos;
-                const int high = m_pos < size ? hexValue(m_bytes[m_pos]) : -1;
-                const int low = m_pos + 1 < size ? hexValue(m_bytes[m_pos + 1]) : -1;
-                if (high >= 0 && low >= 0) {
-                    m_pos += 2;
-                    byte(static_cast<unsigned char>(high * 16 + low));
-                }
+                // Two hex digits; a broken escape drops the digits it has.
+                int value = 0;
+                int digits = 0;
+                for (; digits < 2 && m_pos < size && hexValue(m_bytes[m_pos]) >= 0; ++digits)
+                    value = value * 16 + hexValue(m_bytes[m_pos++]);
+                if (digits == 2)
+                    byte(static_cast<unsigned char>(value));
             } else {
                 ++m_pos;
                 controlSymbol(d);
@@ -474,6 +481,10 @@ void RtfReader::appendText(const std::string &text)
 {
     if (state().destination != Destination::Text || state().hidden || full())
         return;
+    if (m_textBytes + text.size() > maxTextBytes) {
+        m_full = true;
+        return;
+    }
     RichTextRun format = currentFormat();
     if (m_paragraph.runs.empty() || !m_paragraph.runs.back().sameFormat(format)) {
         m_paragraph.runs.push_back(std::move(format));

@@ -103,4 +103,5 @@ private:
     RichTextParagraph m_paragraph;
     std::size_t m_textBytes = 0;
     std::size_t m_runs = 0;
+    bool m_full = false;  // the text cap was reached
 };
