@@ -4,7 +4,12 @@
 #include "app/tform1.h"
 #include "app/tform9.h"
 #include "pages/tfpages.h"
-#include "tables/tablewindow.h"
+#include "tables/tformtab1.h"
+#include "tables/tformtab2.h"
+#include "tables/tformtab3.h"
+#include "tables/tformtab4.h"
+#include "tables/tformtab6.h"
+#include "tables/tformtab7.h"
 
 Windows::Windows()
     : Form1(std::make_unique<TForm1>()), FormTab1(std::make_unique<TFormTab1>(Form1.get())),
@@ -14,6 +19,10 @@ Windows::Windows()
       Form9(std::make_unique<TForm9>(Form1.get()))
 {
     AppEffects &effects = Form1->effects();
+    for (TableWindow *w : {static_cast<TableWindow *>(FormTab1.get()), static_cast<TableWindow *>(FormTab2.get()),
+                           static_cast<TableWindow *>(FormTab3.get()), static_cast<TableWindow *>(FormTab4.get()),
+                           static_cast<TableWindow *>(FormTab6.get()), static_cast<TableWindow *>(FormTab7.get())})
+        w->setEffects(&effects);
     effects.tableShower = [this](int tabletype, const std::string &path) {
         switch (tabletype) {
         case 1: FormTab1->showTable(path); break;

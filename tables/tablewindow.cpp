@@ -1,5 +1,226 @@
 #include "tables/tablewindow.h"
 
-TableWindow::TableWindow(QWidget *parent) : QDialog(parent) { setWindowTitle(QStringLiteral("CALVENTA")); }
+#include "app/coursefont.h"
+#include "app/errorbox.h"
+#include "content/latintext.h"
+#include "flow/effects.h"
+#include "tables/tablelayout.h"
 
-void TableWindow::showTable(const std::string &) { exec(); }
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr int fontPixels = 19;
+
+// Cues go nowhere until the program hands the window its effects.
+class NoEffects : public Effects
+{
+public:
+    void openCue(Media, const std::string &) override {}
+    void playCue(Media) override {}
+    void showTable(int, const std::string &) override {}
+    void showPage(const std::string &) override {}
+};
+
+QRect toRect(const TableRect &r) { return {r.left, r.top, r.width, r.height}; }
+
+QColor colour(Colour c) { return {c.red, c.green, c.blue}; }
+
+// What the learner typed as course text: long vowels (ā or ä) become the
+// course's codes; a character outside Latin-1 becomes a byte no file line holds.
+std::string courseText(const QString &text)
+{
+    std::string out;
+    for (char32_t c : text.toUcs4()) {
+        if (const char v = LatinText::fromUnicodeLongVowel(c))
+            out += v;
+        else
+            out += c < 0x100 ? static_cast<char>(c) : '\x1A';
+    }
+    return out;
+}
+
+} // namespace
+
+TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_model(layout)
+{
+    setObjectName(QString::fromStdString(layout.windowName.substr(1)));  // "FormTab1"
+    setWindowTitle(QStringLiteral("CALVENTA"));
+    setModal(true);
+    setFont(CourseFont::font(fontPixels, false));
+
+    Lexemplum = new QLabel(this);
+    Lexemplum->setObjectName(QString::fromStdString(layout.headlineName));
+    Lexemplum->setGeometry(toRect(layout.headline));
+    Lexemplum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Lexemplum->setWordWrap(layout.headlineWraps);
+
+    for (const TableCaption &c : layout.captions) {
+        auto *label = new QLabel(CourseFont::display(c.text), this);
+        label->move(c.left, c.top);
+        label->adjustSize();
+        m_captions.push_back(label);
+    }
+    for (size_t i = 0; i < layout.stems.size(); ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QString::fromStdString(layout.stemNames[i]));
+        label->setGeometry(toRect(layout.stems[i]));
+        // The stem ends just left of its box.
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        m_stems.push_back(label);
+    }
+    for (size_t i = 0; i < layout.cells.size(); ++i) {
+        auto *cell = new QLineEdit(this);
+        cell->setObjectName(QString::fromStdString(layout.cellNames[i]));
+        cell->setGeometry(toRect(layout.cells[i]));
+        cell->installEventFilter(this);
+        m_cells.push_back(cell);
+    }
+    Button1 = new QPushButton(QStringLiteral("EXIT"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(toRect(layout.exitButton));
+    // A click on EXIT never takes the focus from a cell, so it always closes,
+    // also while a wrong cell holds the focus.
+    Button1->setFocusPolicy(Qt::TabFocus);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
+
+    QWidget *previous = nullptr;
+    for (QWidget *w : m_cells) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+    setTabOrder(previous, Button1);
+
+    if (layout.clientSize)
+        setFixedSize(layout.width, layout.height);
+}
+
+void TableWindow::showTable(const std::string &path)
+{
+    FormShow(path);
+    exec();
+}
+
+void TableWindow::FormShow(const std::string &path)
+{
+    place();
+    setFont(CourseFont::font(fontPixels, false));
+    m_model.load(path);
+    Lexemplum->setText(CourseFont::display(m_model.headline));
+    const std::vector<TableCaption> &captions = m_model.layout().captions;
+    for (size_t i = 0; i < m_captions.size(); ++i) {
+        m_captions[i]->setText(CourseFont::display(captions[i].text));
+        m_captions[i]->adjustSize();
+    }
+    for (size_t i = 0; i < m_stems.size(); ++i)
+        m_stems[i]->setText(CourseFont::display(m_model.stems[i]));
+    for (int n = 1; n <= m_model.cellCount(); ++n)
+        render(n);
+    // Every opening starts in cell 1.
+    m_cells.front()->setFocus();
+}
+
+void TableWindow::place()
+{
+    const TableLayout &layout = m_model.layout();
+    move(left, top);
+    if (layout.clientSize)
+        return;
+    // The layout gives the outer size; the frame is known once the window is mapped.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(QSize(layout.width, layout.height).shrunkBy(frame));
+}
+
+void TableWindow::render(int n)
+{
+    const TableModel::Cell &c = m_model.cell(n);
+    QLineEdit *box = cellBox(n);
+    if (courseText(box->text()) != c.text)
+        box->setText(CourseFont::display(c.text));
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour(c.colour));
+    box->setPalette(p);
+}
+
+int TableWindow::cellNumber(QObject *watched) const
+{
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        if (m_cells[i] == watched)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+bool TableWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const int n = cellNumber(watched);
+    if (n == 0)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control of this window leaves the cell, not a
+        // switch of window, a menu or the window's closing.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
+            cellExit(n);
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cellKeyDown(n);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TableWindow::cellExit(int n)
+{
+    NoEffects none;
+    Effects &effects = m_effects ? *m_effects : none;
+    ErrorBox::guarded(this, [&] {
+        m_model.setCellText(n, courseText(cellBox(n)->text()));
+        const TableModel::Verdict verdict = m_model.cellExit(n, effects);
+        render(n);
+        if (verdict == TableModel::Verdict::Rejected) {
+            // The focus comes back once the move that left the cell is over.
+            QLineEdit *box = cellBox(n);
+            QTimer::singleShot(0, box, [this, box] {
+                if (isVisible())
+                    box->setFocus(Qt::OtherFocusReason);
+            });
+        }
+    });
+}
+
+void TableWindow::cellKeyDown(int n)
+{
+    NoEffects none;
+    Effects &effects = m_effects ? *m_effects : none;
+    ErrorBox::guarded(this, [&] {
+        m_model.setCellText(n, courseText(cellBox(n)->text()));
+        const int next = m_model.cellEnter(n, effects);
+        render(n);
+        // Moving on leaves the cell, which judges it once more, silently when right.
+        if (next != n)
+            cellBox(next)->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TableWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is an ordinary key here: only EXIT and the close box close the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,24 +1,59 @@
 #pragma once
 
+#include "tables/tablemodel.h"
+
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
-// A table-drill window, filled from a table file at every showing.
+class Effects;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct TableLayout;
+
+// A table-drill window: a fixed grid made from its layout, filled from a table
+// file at every opening. The cells' rules live in the model; the window hands
+// each leave and Enter of a cell to it and shows the result.
 class TableWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TableWindow(QWidget *parent = nullptr);
+    explicit TableWindow(const TableLayout &layout, QWidget *parent = nullptr);
 
-    // Fills the window from the table file and shows it modally.
+    // Where the right and wrong cues of the cells go.
+    void setEffects(Effects *effects) { m_effects = effects; }
+
+    // FormShow, then shown modally until the learner closes the window.
     void showTable(const std::string &path);
-};
+    // Places the window, resets every cell and fills it from the table file;
+    // a file that cannot be read throws CourseError.
+    void FormShow(const std::string &path);
 
-class TFormTab1 : public TableWindow { Q_OBJECT public: using TableWindow::TableWindow; };
-class TFormTab2 : public TableWindow { Q_OBJECT public: using TableWindow::TableWindow; };
-class TFormTab3 : public TableWindow { Q_OBJECT public: using TableWindow::TableWindow; };
-class TFormTab4 : public TableWindow { Q_OBJECT public: using TableWindow::TableWindow; };
-class TFormTab6 : public TableWindow { Q_OBJECT public: using TableWindow::TableWindow; };
-class TFormTab7 : public TableWindow { Q_OBJECT public: using TableWindow::TableWindow; };
+    const TableModel &model() const { return m_model; }
+    QLineEdit *cellBox(int n) const { return m_cells.at(static_cast<size_t>(n - 1)); }
+
+    static constexpr int left = 170;
+    static constexpr int top = 165;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void cellExit(int n);
+    void cellKeyDown(int n);
+    void render(int n);
+    void place();
+    int cellNumber(QObject *watched) const;
+
+    TableModel m_model;
+    Effects *m_effects = nullptr;
+    QLabel *Lexemplum = nullptr;
+    std::vector<QLabel *> m_captions;
+    std::vector<QLabel *> m_stems;
+    std::vector<QLineEdit *> m_cells;
+    QPushButton *Button1 = nullptr;
+};
