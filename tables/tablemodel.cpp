@@ -81,9 +81,10 @@ TableModel::Verdict TableModel::cellExit(int n, Effects &effects)
     return Verdict::Rejected;
 }
 
-int TableModel::cellEnter(int n, Effects &effects)
+TableModel::EnterResult TableModel::cellEnter(int n, Effects &effects)
 {
-    return cellExit(n, effects) == Verdict::Rejected ? n : nextCell(n);
+    const Verdict verdict = cellExit(n, effects);
+    return {verdict, verdict == Verdict::Rejected ? n : nextCell(n)};
 }
 
 int TableModel::nextCell(int n) const { return n < cellCount() ? n + 1 : 1; }

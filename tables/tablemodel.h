@@ -41,9 +41,14 @@ public:
     // Leaving a cell. An empty cell is not judged; a rejected cell takes the
     // focus back.
     Verdict cellExit(int n, Effects &effects);
-    // Enter in a cell: judges it and returns the cell that gets the focus, the
-    // next one in cell order (cell 1 after the last) unless the cell was rejected.
-    int cellEnter(int n, Effects &effects);
+    struct EnterResult
+    {
+        Verdict verdict;
+        int focus;  // the cell that gets the focus
+    };
+    // Enter in a cell: judges it, then the focus moves to the next cell in cell
+    // order (cell 1 after the last) unless the cell was rejected.
+    EnterResult cellEnter(int n, Effects &effects);
     int nextCell(int n) const;
 
 private:

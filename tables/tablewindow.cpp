@@ -124,7 +124,7 @@ void TableWindow::FormShow(const std::string &path)
     for (size_t i = 0; i < m_stems.size(); ++i)
         m_stems[i]->setText(CourseFont::display(m_model.stems[i]));
     for (int n = 1; n <= m_model.cellCount(); ++n)
-        render(n);
+        render(n, true);
     // Every opening starts in cell 1.
     m_cells.front()->setFocus();
 }
@@ -140,11 +140,18 @@ void TableWindow::place()
     resize(QSize(layout.width, layout.height).shrunkBy(frame));
 }
 
-void TableWindow::render(int n)
+void TableWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Now the frame is known.
+    place();
+}
+
+void TableWindow::render(int n, bool showText)
 {
     const TableModel::Cell &c = m_model.cell(n);
     QLineEdit *box = cellBox(n);
-    if (courseText(box->text()) != c.text)
+    if (showText)
         box->setText(CourseFont::display(c.text));
     QPalette p = box->palette();
     p.setColor(QPalette::Base, colour(c.colour));
@@ -189,7 +196,8 @@ void TableWindow::cellExit(int n)
     ErrorBox::guarded(this, [&] {
         m_model.setCellText(n, courseText(cellBox(n)->text()));
         const TableModel::Verdict verdict = m_model.cellExit(n, effects);
-        render(n);
+        // A right cell shows its solution; anything else keeps what was typed.
+        render(n, verdict == TableModel::Verdict::Accepted);
         if (verdict == TableModel::Verdict::Rejected) {
             // The focus comes back once the move that left the cell is over.
             QLineEdit *box = cellBox(n);
@@ -207,11 +215,11 @@ void TableWindow::cellKeyDown(int n)
     Effects &effects = m_effects ? *m_effects : none;
     ErrorBox::guarded(this, [&] {
         m_model.setCellText(n, courseText(cellBox(n)->text()));
-        const int next = m_model.cellEnter(n, effects);
-        render(n);
+        const TableModel::EnterResult result = m_model.cellEnter(n, effects);
+        render(n, result.verdict == TableModel::Verdict::Accepted);
         // Moving on leaves the cell, which judges it once more, silently when right.
-        if (next != n)
-            cellBox(next)->setFocus(Qt::OtherFocusReason);
+        if (result.focus != n)
+            cellBox(result.focus)->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -41,11 +41,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cellExit(int n);
     void cellKeyDown(int n);
-    void render(int n);
+    void render(int n, bool showText);
     void place();
     int cellNumber(QObject *watched) const;
 

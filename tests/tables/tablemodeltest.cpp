@@ -181,25 +181,27 @@ TEST(TableModel, EnterMovesOnUnlessTheCellIsWrong)
     TableModel tab6 = opened(6);
 
     tab6.setCellText(2, "as");
-    EXPECT_EQ(tab6.cellEnter(2, effects), 3);
+    EXPECT_EQ(tab6.cellEnter(2, effects).focus, 3);
     EXPECT_EQ(tab6.cell(2).text, "\xE4s");
     // Moving on leaves the right cell, which is judged again without a cue.
     EXPECT_EQ(tab6.cellExit(2, effects), Verdict::Accepted);
     EXPECT_EQ(effects.cues, std::vector<Media>{Media::MediaRight});
 
     tab6.setCellText(3, "it");
-    EXPECT_EQ(tab6.cellEnter(3, effects), 3);
+    EXPECT_EQ(tab6.cellEnter(3, effects).focus, 3);
     EXPECT_EQ(tab6.cell(3).colour, Colours::red);
 
-    EXPECT_EQ(tab6.cellEnter(4, effects), 5);  // empty: not judged, still moves on
+    const TableModel::EnterResult empty = tab6.cellEnter(4, effects);  // not judged, still moves on
+    EXPECT_EQ(empty.verdict, Verdict::NotJudged);
+    EXPECT_EQ(empty.focus, 5);
     EXPECT_EQ(tab6.cell(4).colour, Colours::white);
 
     tab6.setCellText(6, "ant");
-    EXPECT_EQ(tab6.cellEnter(6, effects), 1);  // from the last cell to cell 1
-    EXPECT_EQ(tab6.cellEnter(6, effects), 1);
+    EXPECT_EQ(tab6.cellEnter(6, effects).focus, 1);  // from the last cell to cell 1
+    EXPECT_EQ(tab6.cellEnter(6, effects).focus, 1);
 
     TableModel tab1 = opened(1);
-    EXPECT_EQ(tab1.cellEnter(30, effects), 1);
+    EXPECT_EQ(tab1.cellEnter(30, effects).focus, 1);
     EXPECT_EQ(tab1.nextCell(29), 30);
 }
 
