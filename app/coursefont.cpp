@@ -8,6 +8,7 @@
 
 namespace {
 int fontId = -1;
+bool hasFace = false;
 }
 
 bool CourseFont::assignfont()
@@ -18,7 +19,12 @@ bool CourseFont::assignfont()
     if (path.empty())
         return false;
     fontId = QFontDatabase::addApplicationFont(QString::fromStdString(path));
-    return fontId >= 0;
+    if (fontId < 0)
+        return false;
+    hasFace = false;
+    for (const QString &name : QFontDatabase::applicationFontFamilies(fontId))
+        hasFace = hasFace || name.compare(QLatin1String(family), Qt::CaseInsensitive) == 0;
+    return true;
 }
 
 void CourseFont::remove()
@@ -26,15 +32,18 @@ void CourseFont::remove()
     if (fontId >= 0)
         QFontDatabase::removeApplicationFont(fontId);
     fontId = -1;
+    hasFace = false;
 }
 
 bool CourseFont::available() { return fontId >= 0; }
 
+bool CourseFont::courseFace() { return fontId >= 0 && hasFace; }
+
 QFont CourseFont::font(int pixelSize, bool bold)
 {
     QFont f;
-    if (available()) {
-        f.setFamily(family);
+    if (courseFace()) {
+        f.setFamilies({QLatin1String(family)});
     } else {
         f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
         f.setStyleHint(QFont::Serif);
@@ -46,7 +55,7 @@ QFont CourseFont::font(int pixelSize, bool bold)
 
 QString CourseFont::display(const std::string &text)
 {
-    if (available())
+    if (courseFace())
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return QString::fromStdString(LatinText::toUtf8Macrons(text));
 }

@@ -6,18 +6,23 @@
 #include <string>
 
 // The course font "exmedia/Latin2b.TTF" of the current directory, added for the
-// run. Its face draws the long vowels at the course's Latin-1 codes; without it
-// Latin text is shown with Unicode macron letters in a serif face.
+// run and removed at close. Its face "scrivana" draws the long vowels at the
+// course's Latin-1 codes, so course text goes to the labels byte for byte.
+// Without that face Latin text is shown with Unicode macron letters in a
+// system serif face, so a learner still sees the long vowels.
 class CourseFont
 {
 public:
     static constexpr const char *family = "scrivana";
     static constexpr const char *file = "exmedia/Latin2b.TTF";
 
-    // assignfont: adds the file when it exists; true when the face is in use.
+    // assignfont: adds the file when it exists; true when it was added.
     static bool assignfont();
     static void remove();
+    // The file is added for the run.
     static bool available();
+    // The added file brings the face "scrivana", so labels show course bytes as they are.
+    static bool courseFace();
 
     // A face for Latin text: the course face, or the serif fallback.
     static QFont font(int pixelSize, bool bold);

@@ -4,8 +4,11 @@
 
 #include <string>
 
-// The four cue players: open loads and decodes a file (closing what the player
-// held), play starts it and returns at once; players overlap.
+// The four cue players over the mixer: each player is one mixer channel, so
+// cues overlap. Open closes what the player held, then loads and decodes the
+// whole file at once, so a bad file fails there and not at play. Play starts
+// the cue and returns at once. Without a sound device the output goes to the
+// silent dummy driver.
 class SoundPlayers
 {
 public:
@@ -17,6 +20,9 @@ public:
     void open(Media player, const std::string &path);  // throws CourseError
     void play(Media player);                           // throws CourseError
     bool isOpen(Media player) const;
+    bool isPlaying(Media player) const;
+    // The audio driver in use ("alsa", "pulseaudio", "dummy", "disk", ...), empty when none.
+    std::string driver() const;
 
 private:
     struct Private;

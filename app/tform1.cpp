@@ -62,6 +62,8 @@ void setTextColour(QWidget *w, const QColor &c)
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
+    // The pictures live in the static library, which the linker would drop unasked.
+    Q_INIT_RESOURCE(images);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("SCRIVANA - CALVENTA        V.1.0"));
     auto *client = new QWidget(this);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGINT, SIGTERM and SIGHUP end the program the orderly way, through the
+// event loop, so that the main window's close handler undoes the display mode
+// and the font. A second signal while that is under way ends it at once.
+class QuitSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuitSignals(QObject *parent = nullptr);
+    ~QuitSignals() override;
+
+    // The signal that arrived, 0 while none has.
+    int received() const { return m_received; }
+
+signals:
+    void quitRequested(int signal);
+
+private:
+    void readSignal();
+
+    QSocketNotifier *m_notifier = nullptr;
+    int m_received = 0;
+};
