@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "app/appeffects.h"
+#include "app/errorbox.h"
 #include "app/tform1.h"
 #include "app/tform9.h"
 #include "pages/tfpages.h"
@@ -36,7 +37,8 @@ Windows::Windows()
         }
     };
     effects.pageShower = [this](const std::string &path) { Fpages->showPage(path); };
-    QObject::connect(Form1.get(), &TForm1::webRequested, Form9.get(), [this] { Form9->exec(); });
+    QObject::connect(Form1.get(), &TForm1::webRequested, Form9.get(),
+                     [this] { ErrorBox::guarded(Form1.get(), [this] { Form9->showWeb(); }); });
 }
 
 Windows::~Windows()

@@ -1,5 +1,77 @@
 #include "pages/tfpages.h"
 
-TFpages::TFpages(QWidget *parent) : QDialog(parent) { setWindowTitle(QStringLiteral("CALVENTA")); }
+#include "app/outergeometry.h"
+#include "content/courseerror.h"
+#include "pages/bitmapfile.h"
+#include "pages/pagegeometry.h"
 
-void TFpages::showPage(const std::string &) { exec(); }
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr qreal opacity = 240.0 / 255.0;
+}
+
+TFpages::TFpages(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Fpages"));
+    setWindowTitle(QStringLiteral("CALVENTA"));
+    setModal(true);
+    setWindowOpacity(opacity);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(false);
+    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea->setPalette(p);
+
+    Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea->setWidget(Image1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+
+    m_geometry = new OuterGeometry(this);
+}
+
+void TFpages::loadPage(const std::string &path)
+{
+    std::string defect = BitmapFile::defectOfFile(path);
+    QImage image;
+    if (defect.empty()) {
+        QImageReader reader(QString::fromStdString(path), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+        if (image.isNull())
+            defect = reader.errorString().toStdString();
+    }
+    if (!defect.empty())
+        throw CourseError("The page " + path + " cannot be shown: " + defect);
+
+    const PageGeometry g = PageGeometry::forBitmap(image.width(), image.height());
+    Image1->setPixmap(QPixmap::fromImage(image));
+    Image1->resize(image.size());
+    // Every page opens at its top left corner.
+    scrollArea->horizontalScrollBar()->setValue(0);
+    scrollArea->verticalScrollBar()->setValue(0);
+    m_geometry->place(QRect(g.x, g.y, g.width, g.height));
+}
+
+void TFpages::showPage(const std::string &path)
+{
+    loadPage(path);
+    exec();
+}

@@ -4,7 +4,12 @@
 
 #include <string>
 
-// The reference-page window.
+class OuterGeometry;
+class QLabel;
+class QScrollArea;
+
+// The reference-page window: one bitmap at its own size, scrolling when it is
+// larger than the window. Created once and reused for every page.
 class TFpages : public QDialog
 {
     Q_OBJECT
@@ -12,7 +17,16 @@ class TFpages : public QDialog
 public:
     explicit TFpages(QWidget *parent = nullptr);
 
-    // Loads the bitmap and shows it modally; throws CourseError when the file is
-    // not a readable bitmap.
+    // Loads the bitmap, places and sizes the window for it and shows it
+    // modally. Throws CourseError, and shows nothing, when the file is not a
+    // readable bitmap.
     void showPage(const std::string &path);
+    // The loading and placing of showPage without the showing.
+    void loadPage(const std::string &path);
+
+    QScrollArea *scrollArea = nullptr;
+    QLabel *Image1 = nullptr;
+
+private:
+    OuterGeometry *m_geometry = nullptr;
 };

@@ -1,0 +1,44 @@
+#include "app/web/webengineloader.h"
+
+#include "app/web/webviewfactory.h"
+#include "content/courseerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPluginLoader>
+
+#include <unistd.h>
+
+namespace {
+const QString pluginName = QStringLiteral("calventa_web");
+}
+
+WebEngineLoader::WebEngineLoader()
+    : m_directories{QCoreApplication::applicationDirPath(), QStringLiteral(CALVENTA_WEB_PLUGIN_DIR)}
+{
+}
+
+WebViewFactory &WebEngineLoader::load()
+{
+    if (m_factory)
+        return *m_factory;
+    // The engine refuses to run as root inside its sandbox; it reads this when it starts.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QString reason = QStringLiteral("no plugin %1 found").arg(pluginName);
+    for (const QString &dir : m_directories) {
+        const QString file = QDir(dir).filePath(pluginName);
+        if (!QFile::exists(file + QStringLiteral(".so")))
+            continue;
+        // The loader stays loaded for the rest of the run: the engine cannot be unloaded.
+        auto *loader = new QPluginLoader(file, qApp);
+        if (auto *factory = qobject_cast<WebViewFactory *>(loader->instance())) {
+            m_factory = factory;
+            return *m_factory;
+        }
+        reason = loader->errorString();
+        delete loader;
+    }
+    throw CourseError("The web browser cannot be started: " + reason.toStdString());
+}

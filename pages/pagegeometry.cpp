@@ -1,0 +1,11 @@
+#include "pages/pagegeometry.h"
+
+#include <algorithm>
+
+PageGeometry PageGeometry::forBitmap(int bitmapWidth, int bitmapHeight)
+{
+    PageGeometry g;
+    g.width = bitmapWidth + extraWidth;
+    g.height = std::min(bitmapHeight + extraHeight, maxHeight);
+    return g;
+}

@@ -1,0 +1,133 @@
+#include "app/productinfo.h"
+#include "app/tform1.h"
+#include "app/tform9.h"
+#include "app/windows.h"
+#include "tests/gui/modalcloser.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString course = QStringLiteral(CALVENTA_TEST_DATA "/pages");
+const QUrl startPage = QUrl::fromLocalFile(course + QStringLiteral("/site/start.html"));
+const QUrl otherPage = QUrl::fromLocalFile(course + QStringLiteral("/site/elsewhere.html"));
+
+bool webEngineInProcess()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+class WebWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(course);
+        windows = std::make_unique<Windows>();
+        form = windows->Form1.get();
+        web = windows->Form9.get();
+        form->show();
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        QDir::setCurrent(m_oldDir);
+    }
+
+    void chooseWww() { form->findChild<QAction *>(QStringLiteral("WWW2"))->trigger(); }
+
+    std::unique_ptr<Windows> windows;
+    TForm1 *form = nullptr;
+    TForm9 *web = nullptr;
+
+private:
+    QString m_oldDir;
+};
+
+TEST_F(WebWindowTest, TheEngineIsLoadedOnlyWhenTheWindowFirstOpens)
+{
+    EXPECT_FALSE(webEngineInProcess());
+    EXPECT_EQ(web->startAddress(), QUrl(QStringLiteral("https://") + QString::fromUtf8(ProductInfo::hostName)));
+    EXPECT_EQ(web->windowTitle(), QStringLiteral("WWW - ") + QString::fromUtf8(ProductInfo::domainName));
+    web->setStartAddress(startPage);
+    ModalCloser closer([](QWidget *) {});
+    chooseWww();
+    EXPECT_EQ(closer.seen(), 1);
+    EXPECT_TRUE(webEngineInProcess());
+}
+
+TEST_F(WebWindowTest, EveryShowingComesBackToItsPlaceAndStartPage)
+{
+    web->setStartAddress(startPage);
+    for (int showing = 1; showing <= 2; ++showing) {
+        QSignalSpy loaded(web, &TForm9::loadFinished);
+        ModalCloser closer([&](QWidget *w) {
+            ASSERT_EQ(w, web);
+            ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000)) << showing;
+            EXPECT_TRUE(loaded.takeLast().at(0).toBool());
+            EXPECT_EQ(web->frameGeometry(), QRect(20, 30, 930, 675)) << showing;
+            ASSERT_NE(web->WebBrowser1, nullptr);
+            EXPECT_EQ(web->WebBrowser1->geometry(), QRect(8, 8, 900, 620));
+            EXPECT_EQ(web->address(), startPage);
+            if (showing == 1) {
+                QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+                QTest::qWait(300);
+                EXPECT_TRUE(web->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/webwindow.png")));
+                // The learner moves, sizes and browses elsewhere.
+                web->setGeometry(200, 100, 500, 400);
+                web->WebBrowser1->setProperty("url", otherPage);
+                ASSERT_TRUE(loaded.wait(20000));
+                EXPECT_EQ(web->address(), otherPage);
+            }
+        });
+        chooseWww();
+        EXPECT_EQ(closer.seen(), 1);
+        EXPECT_FALSE(web->isVisible());
+    }
+}
+
+TEST_F(WebWindowTest, AnUnreachableSiteShowsTheEnginesErrorPageAndTheWindowClosesAsUsual)
+{
+    // Nothing listens on port 1 of this machine.
+    web->setStartAddress(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    bool loadOk = true;
+    QSignalSpy loaded(web, &TForm9::loadFinished);
+    ModalCloser closer([&](QWidget *) {
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+        loadOk = loaded.takeFirst().at(0).toBool();
+        EXPECT_EQ(web->frameGeometry(), QRect(20, 30, 930, 675));
+    });
+    chooseWww();
+    EXPECT_EQ(closer.seen(), 1);
+    EXPECT_FALSE(loadOk);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(WebWindowTest, AMissingPluginShowsTheCalventaBoxAndNoWindow)
+{
+    web->setPluginDirectories({QStringLiteral("/nonexistent")});
+    QString text;
+    ModalCloser closer([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr) << w->metaObject()->className();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Calventa"));
+        text = box->text();
+    });
+    chooseWww();
+    EXPECT_EQ(closer.seen(), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("web browser"))) << text.toStdString();
+    EXPECT_FALSE(web->isVisible());
+    EXPECT_EQ(web->WebBrowser1, nullptr);
+}
+
+} // namespace
