@@ -1,9 +1,14 @@
 #pragma once
 
+#include "checking/evaluation.h"
+#include "checking/keyentry.h"
+#include "checking/questionrows.h"
 #include "content/coursepaths.h"
 #include "content/exercise.h"
 #include "content/notes.h"
 #include "flow/effects.h"
+#include "flow/navigation.h"
+#include "flow/questioncycle.h"
 #include "flow/screenmodel.h"
 #include "tables/tablelist.h"
 
@@ -16,25 +21,20 @@ class Engine
 {
 public:
     Engine(CoursePaths paths, Effects &effects);
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
 
     ScreenModel screen;
     CoursePaths paths;
     Exercise exercise;
     Notes notes;
     TableList tables;
-
-    // Navigation
-    static const std::array<int, 36> pensumtable;  // 1-based: exercises per chapter
-    int curchapter = 1;
-    int curpensum = 1;
-    int pensumcount = 11;
-    bool welcomeplaying = false;
-
-    // Question cycle
-    bool firstquestion = false;
-    bool pagedone = false;
-    bool answerpending = false;
-    bool answershown = false;
+    Navigation navigation;
+    static inline const std::array<int, Navigation::chapterCount + 1> &pensumtable = Navigation::pensumtable;
+    QuestionRows rows;
+    Evaluation evaluation;
+    QuestionCycle cycle;
+    KeyEntry keys;
 
     // The start-up sequence after the platform steps: counts, flags, the four
     // players and the welcome sound, notes, tables, the first exercise and question.
@@ -47,12 +47,17 @@ public:
     void pensumButtonClick(int pensum);  // exercise buttons "1" .. "20"
     void Button1Click();                 // ">>"
     void BtabClick();                    // "TAB"
-    void FormKeyDown(int key);           // virtual-key code
+    // A virtual-key code, or a long vowel typed directly (KeyEntry::directKey).
+    void FormKeyDown(int key);
     void loadpages(const std::string &page);
 
     void changechapter();
     void changepensum();
+    // The advance to the next exercise, into the next chapter after a chapter's
+    // last, and from the last chapter to the first.
+    void nextpensum();
     void askquestion();
+    void myevaluation();
     void checktables();
     void loadnotae();
     void loadgfx();
