@@ -1,6 +1,7 @@
 #include "app/coursefont.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "content/courseerror.h"
 #include "tables/tformtab1.h"
 #include "tables/tformtab2.h"
 #include "tables/tformtab3.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +142,15 @@ TEST_P(TableWindowTest, OpensTypesAndJudges)
     EXPECT_EQ(QApplication::focusWidget(), w->cellBox(1));
     EXPECT_EQ(w->cellBox(1)->font().pixelSize(), 19);
 
+    // The tab order is the cell order, then EXIT; empty cells are left unjudged.
+    for (int n = 2; n <= layout.cellCount() + 1; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *expected = n <= layout.cellCount() ? static_cast<QWidget *>(w->cellBox(n))
+                                                    : w->findChild<QPushButton *>(QStringLiteral("Button1"));
+        ASSERT_EQ(QApplication::focusWidget(), expected) << "tab stop " << n;
+    }
+    EXPECT_TRUE(effects.cues.empty());
+
     typeAndTab(*w, c.rightCell, c.rightTyped);
     EXPECT_EQ(cellColour(w->cellBox(c.rightCell)), brightGreen);
     EXPECT_EQ(w->cellBox(c.rightCell)->text(), CourseFont::display(c.rightShown));
@@ -148,6 +159,9 @@ TEST_P(TableWindowTest, OpensTypesAndJudges)
     typeAndTab(*w, c.wrongCell, c.wrongTyped);
     EXPECT_EQ(cellColour(w->cellBox(c.wrongCell)), red);
     EXPECT_EQ(QApplication::focusWidget(), w->cellBox(c.wrongCell)) << "a wrong cell keeps the focus";
+    QTest::mouseClick(w->cellBox(c.rightCell), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->cellBox(c.wrongCell)) << "also against a click elsewhere";
 
     QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
     w->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + QString::fromLatin1(c.name).toLower() +
@@ -235,6 +249,32 @@ TEST_F(TableWindowTest, ShowTableWaitsUntilTheCloseBoxClosesTheWindow)
     EXPECT_TRUE(driven);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(effects.cues, std::vector<Media>{Media::MediaWrong});
+}
+
+// Cues that cannot play, as when the course lacks its sound files.
+class FailingEffects : public RecordingEffects
+{
+public:
+    void playCue(Media) override { throw CourseError("No MCI device open"); }
+};
+
+TEST_F(TableWindowTest, AFailingCueIsReportedAndTheWindowStaysOpen)
+{
+    TFormTab4 w;
+    FailingEffects failing;
+    open(w, 4);
+    w.setEffects(&failing);
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->windowTitle() + ": " + box->text();
+            box->close();
+        }
+    });
+    typeAndTab(w, 2, "xor");
+    EXPECT_EQ(message, QStringLiteral("Calventa: No MCI device open."));
+    EXPECT_TRUE(w.isVisible());
+    w.close();
 }
 
 // TAB in the main window opens the chapter's tables one after another, each
