@@ -16,7 +16,7 @@ namespace {
 
 // Colour classes of the design, in the order a tessera prefers them when it
 // straddles a contour: thin details win over the large areas.
-enum Stone { Ground, Dog, Line, Collar, Chain, ChainDark, Eye, Border, BorderRed, BorderLight, StoneCount };
+enum Stone { Ground, Dog, Line, Collar, Chain, ChainDark, Eye, Border, BorderRed, BorderLight, Aura, DogLit, StoneCount };
 const Stone priority[] = {Eye, Collar, ChainDark, Chain, Line, Dog, BorderRed, Border, BorderLight, Ground};
 
 struct Palette
@@ -39,6 +39,8 @@ std::vector<Palette> stonePalettes()
     p[Border] = {{QColor(36, 34, 34), QColor(48, 44, 42)}};
     p[BorderRed] = {{QColor(168, 62, 40), QColor(186, 78, 48), QColor(150, 54, 36)}};
     p[BorderLight] = {{QColor(232, 222, 200), QColor(222, 210, 186)}};
+    p[Aura] = {{QColor(248, 245, 236), QColor(244, 240, 230)}};
+    p[DogLit] = {{QColor(72, 66, 62), QColor(84, 78, 72)}};
     return p;
 }
 
@@ -142,6 +144,33 @@ QImage layMosaic(int width, int height, double tessera)
         paintDesign(p);
     }
 
+    // Which stone goes where: the border's rings, then the figure.
+    std::vector<Stone> grid(size_t(rows * columns), Ground);
+    auto at = [&](int r, int c) -> Stone & { return grid[size_t(r * columns + c)]; };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int ring = std::min(std::min(r, c), std::min(rows - 1 - r, columns - 1 - c));
+            if (ring == 0 || ring == 2)
+                at(r, c) = Border;
+            else if (ring == 1)
+                at(r, c) = (r + c) % 2 ? BorderRed : BorderLight;  // a band of alternating stones
+            else
+                at(r, c) = chooseStone(design, QRectF(c * cellW, r * cellH, cellW, cellH));
+        }
+    }
+    // The mosaicist rings a dark figure with a row of white stones, and lights
+    // its upper edge with grey ones.
+    std::vector<Stone> laid = grid;
+    for (int r = 1; r < rows - 1; ++r) {
+        for (int c = 1; c < columns - 1; ++c) {
+            const Stone up = at(r - 1, c), down = at(r + 1, c), left = at(r, c - 1), right = at(r, c + 1);
+            if (at(r, c) == Ground && (up == Dog || down == Dog || left == Dog || right == Dog))
+                laid[size_t(r * columns + c)] = Aura;
+            else if (at(r, c) == Dog && (up == Ground || up == Chain || up == ChainDark))
+                laid[size_t(r * columns + c)] = DogLit;
+        }
+    }
+
     const std::vector<Palette> palettes = stonePalettes();
     std::mt19937 random(1958);
     std::uniform_real_distribution<double> jitter(-0.08, 0.08);
@@ -155,14 +184,7 @@ QImage layMosaic(int width, int height, double tessera)
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const QRectF cell(c * cellW, r * cellH, cellW, cellH);
-            const int ring = std::min(std::min(r, c), std::min(rows - 1 - r, columns - 1 - c));
-            Stone stone;
-            if (ring == 0 || ring == 2)
-                stone = Border;
-            else if (ring == 1)
-                stone = (r + c) % 2 ? BorderRed : BorderLight;  // a band of alternating stones
-            else
-                stone = chooseStone(design, cell);
+            const Stone stone = laid[size_t(r * columns + c)];
 
             const Palette &palette = palettes[stone];
             QColor colour = palette.colours[random() % palette.colours.size()];
