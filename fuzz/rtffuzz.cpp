@@ -1,0 +1,10 @@
+// A margin note: read as RTF, or as plain text when it is not RTF.
+#include "content/rtfreader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    (void)RtfReader::read(bytes);
+    (void)RtfReader::plainText(bytes);
+    return 0;
+}

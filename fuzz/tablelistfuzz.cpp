@@ -1,0 +1,33 @@
+// A chapter's table list: read at chapter change, then walked by TAB through the
+// table files it names (the fixture tables of every layout).
+#include "content/courseerror.h"
+#include "content/coursepaths.h"
+#include "flow/screenmodel.h"
+#include "fuzz/fuzzcourse.h"
+#include "fuzz/nulleffects.h"
+#include "tables/tablelist.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const FuzzCourse course;
+    static const bool prepared = [] {
+        course.copyFrom(CALVENTA_TEST_DATA "/tables", "exdata");
+        return true;
+    }();
+    (void)prepared;
+    course.write("exdata/cap1app.txt", data, size);
+    const CoursePaths paths(course.dir());
+    ScreenModel screen;
+    TableList tables;
+    NullEffects effects;
+    try {
+        tables.checktables(paths, 1, screen);
+    } catch (const CourseError &) {
+        // The numbers before the bad one stay and TAB still walks them.
+    }
+    try {
+        tables.DoTable(paths, effects);
+    } catch (const CourseError &) {
+    }
+    return 0;
+}
