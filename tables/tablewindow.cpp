@@ -1,6 +1,7 @@
 #include "tables/tablewindow.h"
 
 #include "app/coursefont.h"
+#include "app/outergeometry.h"
 #include "app/errorbox.h"
 #include "content/latintext.h"
 #include "flow/effects.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -102,6 +102,8 @@ TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
 
     if (layout.clientSize)
         setFixedSize(layout.width, layout.height);
+    else
+        m_geometry = new OuterGeometry(this);
 }
 
 void TableWindow::showTable(const std::string &path)
@@ -132,19 +134,10 @@ void TableWindow::FormShow(const std::string &path)
 void TableWindow::place()
 {
     const TableLayout &layout = m_model.layout();
-    move(left, top);
     if (layout.clientSize)
-        return;
-    // The layout gives the outer size; the frame is known once the window is mapped.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(QSize(layout.width, layout.height).shrunkBy(frame));
-}
-
-void TableWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // Now the frame is known.
-    place();
+        move(left, top);
+    else
+        m_geometry->place(QRect(left, top, layout.width, layout.height));
 }
 
 void TableWindow::render(int n, bool showText)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Effects;
+class OuterGeometry;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,7 +42,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void cellExit(int n);
@@ -57,4 +57,5 @@ private:
     std::vector<QLabel *> m_stems;
     std::vector<QLineEdit *> m_cells;
     QPushButton *Button1 = nullptr;
+    OuterGeometry *m_geometry = nullptr;  // windows whose layout gives the outer size
 };
