@@ -64,6 +64,12 @@ TEST(TableList, NoListFileDisablesTab)
     list.checktables(paths, 1, screen);
     EXPECT_FALSE(screen.tabEnabled);
     EXPECT_EQ(list.tablecount, 0);
+
+    // A list file that is there but cannot be read is an error; TAB is enabled.
+    course.makeUnreadable("exdata/cap5app.txt");
+    EXPECT_THROW(list.checktables(paths, 5, screen), CourseError);
+    EXPECT_TRUE(screen.tabEnabled);
+    EXPECT_EQ(list.tablecount, 0);
 }
 
 TEST(TableList, ABadNumberStopsTheReading)
