@@ -4,7 +4,12 @@
 
 void AppEffects::openCue(Media player, const std::string &path) { m_players.open(player, path); }
 
-void AppEffects::playCue(Media player) { m_players.play(player); }
+void AppEffects::playCue(Media player)
+{
+    m_players.play(player);
+    if (cuePlayed)
+        cuePlayed(player);
+}
 
 void AppEffects::showTable(int tabletype, const std::string &path)
 {

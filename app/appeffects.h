@@ -20,6 +20,8 @@ public:
     // Set once the windows exist.
     std::function<void(int, const std::string &)> tableShower;
     std::function<void(const std::string &)> pageShower;
+    // Told of every cue started, after the player has started it.
+    std::function<void(Media)> cuePlayed;
 
 private:
     SoundPlayers &m_players;

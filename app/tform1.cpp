@@ -358,9 +358,9 @@ void TForm1::EXIT1Click() { close(); }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    // Every key counts: even one that types nothing ends a wait of the cycle.
     const int code = KeyMap::virtualKey(*event);
-    if (code != 0)
-        handle([this, code] { m_engine->FormKeyDown(code); });
+    handle([this, code] { m_engine->FormKeyDown(code); });
     QMainWindow::keyPressEvent(event);
 }
 

@@ -1,0 +1,141 @@
+#include "app/appeffects.h"
+#include "app/coursefont.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "flow/engine.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Works an exercise in the main window with real key events.
+class AnsweringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(CALVENTA_TEST_DATA "/walkcourse"));
+        windows = std::make_unique<Windows>();
+        form = windows->Form1.get();
+        form->effects().cuePlayed = [this](Media m) { cues.push_back(m); };
+        form->show();
+        QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        QDir::setCurrent(m_oldDir);
+    }
+
+    QString rowText(int n) const { return form->rowlabels[static_cast<size_t>(n - 1)]->text(); }
+    QColor rowColour(int n) const { return form->rowlabels[static_cast<size_t>(n - 1)]->palette().color(QPalette::WindowText); }
+    static QString shown(const std::string &latin1) { return CourseFont::display(latin1); }
+
+    void keys(const char *text)
+    {
+        for (const char *p = text; *p; ++p)
+            QTest::keyClick(form, static_cast<Qt::Key>(Qt::Key_A + (*p - 'a')));
+    }
+    void enter() { QTest::keyClick(form, Qt::Key_Return); }
+    void shot(const char *name) { EXPECT_TRUE(form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + name)); }
+
+    std::unique_ptr<Windows> windows;
+    TForm1 *form = nullptr;
+    std::vector<Media> cues;
+
+private:
+    QString m_oldDir;
+};
+
+TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
+{
+    const QColor black(0, 0, 0), grey(128, 128, 128), green(0, 128, 0);
+    EXPECT_EQ(rowText(1), QStringLiteral("Lege et scribe."));
+    EXPECT_EQ(rowColour(1), grey);
+    EXPECT_EQ(rowText(2), QStringLiteral("|_ et _ sunt."));
+    EXPECT_EQ(rowColour(2), black);
+    shot("answering-1-first-question.png");
+
+    // A wrong answer is shown as typed, then taken back with one "!".
+    keys("gaius");
+    EXPECT_EQ(rowText(2), QStringLiteral("gaius|_ et _ sunt."));
+    enter();
+    EXPECT_EQ(rowText(2), QStringLiteral("|_ et _ sunt."));
+    EXPECT_TRUE(form->LEval1->isVisible());
+    EXPECT_FALSE(form->LEval3->isVisible());
+    shot("answering-2-wrong.png");
+
+    // Shift for the capital, the prefix key for the long vowel.
+    QTest::keyClick(form, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(form, Qt::Key_M, Qt::ShiftModifier);
+    QTest::keyClick(form, Qt::Key_1);
+    QTest::keyClick(form, Qt::Key_A);
+    keys("rcus");
+    EXPECT_EQ(rowText(2), shown("M\xe4rcus|_ et _ sunt."));
+    enter();
+    EXPECT_EQ(rowText(2), shown("M\xe4rcus et |_ sunt."));
+    EXPECT_TRUE(form->LEval3->isVisible());
+    EXPECT_FALSE(form->LEval1->isVisible());
+    shot("answering-3-right.png");
+
+    // Three wrong tries at the second gap: the answer is revealed and the line finished.
+    keys("a");
+    enter();
+    keys("b");
+    QTest::keyClick(form, Qt::Key_Space);
+    EXPECT_TRUE(form->LEval2->isVisible());
+    shot("answering-4-two-wrong.png");
+    keys("c");
+    QTest::keyClick(form, Qt::Key_Right);
+    EXPECT_EQ(rowText(2), shown("M\xe4rcus et I\xfclia sunt."));
+    EXPECT_EQ(rowColour(2), green);
+    EXPECT_FALSE(form->LEval1->isVisible());
+    EXPECT_FALSE(form->LEval2->isVisible());
+    EXPECT_FALSE(form->LEval3->isVisible());
+    shot("answering-5-revealed-page-done.png");
+
+    // The key after the page break clears the page and is not typed.
+    QTest::keyClick(form, Qt::Key_X);
+    EXPECT_EQ(rowText(1), QStringLiteral("Puer |_ est."));
+    EXPECT_EQ(rowText(2), QString());
+    keys("bonux");
+    QTest::keyClick(form, Qt::Key_Backspace);
+    QTest::keyClick(form, Qt::Key_F1);
+    QTest::keyClick(form, Qt::Key_S);
+    EXPECT_EQ(rowText(1), QStringLiteral("Puer bonus|_ est."));
+    enter();
+    EXPECT_EQ(rowText(1), QStringLiteral("Puer bonus est."));
+    EXPECT_EQ(rowColour(1), green);
+    shot("answering-6-end-of-exercise.png");
+
+    // And on to exercise 2, announced by its voice.
+    QTest::keyClick(form, Qt::Key_Return);
+    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 2"));
+    EXPECT_EQ(rowText(1), QStringLiteral("Linea 1: |_ est."));
+    EXPECT_EQ(rowColour(1), black);
+    shot("answering-7-next-exercise.png");
+
+    using M = Media;
+    EXPECT_EQ(cues, (std::vector<Media>{M::MediaWrong, M::MediaRight, M::MediaWrong, M::MediaWrong, M::MediaWrong,
+                                        M::MediaPagina, M::MediaRight, M::MediaPagina, M::MediaVox}));
+}
+
+TEST_F(AnsweringTest, ALongVowelFromTheLayoutAndTheSkipButton)
+{
+    QTest::keyClick(form, Qt::Key_M);
+    QTest::sendKeyEvent(QTest::Click, form, Qt::Key_Adiaeresis, QString(QChar(0xe4)), Qt::NoModifier);
+    EXPECT_EQ(rowText(2), shown("m\xe4|_ et _ sunt."));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(rowText(1), QStringLiteral("Puer |_ est."));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(cues, (std::vector<Media>{Media::MediaPagina, Media::MediaWrong}));
+    shot("answering-8-skip.png");
+}
+
+} // namespace
