@@ -20,7 +20,7 @@ public:
     // margin note is a few hundred characters. What lies beyond them is dropped.
     static constexpr std::size_t maxFileBytes = 32u << 20;  // pictures make RTF files large
     static constexpr int maxDepth = 200;                    // deeper groups are skipped
-    static constexpr std::size_t maxTextBytes = 1u << 20;   // the document's UTF-8 text
+    static constexpr std::size_t maxTextBytes = 16u << 10;  // UTF-8 text; the box lays out a long word in square time
     static constexpr std::size_t maxParagraphs = 10000;
     static constexpr std::size_t maxRuns = 50000;
     static constexpr std::size_t maxTableEntries = 1000;    // fonts, colours
