@@ -1,5 +1,16 @@
 #include "coursecheck.h"
 
+#include "content/courseerror.h"
+#include "content/coursepaths.h"
+#include "content/exercise.h"
+#include "content/latintext.h"
+#include "content/linereader.h"
+#include "content/notes.h"
+#include "content/rtfreader.h"
+#include "pages/bitmapfile.h"
+#include "tables/tablelayout.h"
+#include "tables/tablelist.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -12,24 +23,18 @@ namespace fs = std::filesystem;
 namespace {
 
 // Limits of the program's lists.
-const int maxStoredLines = 39;      // the end marker takes the 40th place
-const int maxSolutionEntries = 100;
+const int maxStoredLines = Exercise::maxLines - 1;  // the end marker takes the last place
+const int maxSolutionEntries = Exercise::maxEntries;
 const int maxGapsPerLine = 10;      // "#" and "%" together
-const int maxNotes = 50;
-const int maxTablesPerChapter = 10;
+const int maxNotes = Notes::maxPairs;
+const int maxTablesPerChapter = TableList::maxTables;
 const int pageWindowHeight = 700;
 
 const char twoAnswerMarker = '\xA3';
 
 std::string trimmed(const std::string &text)
 {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 0x20)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 0x20)
-        --end;
-    return text.substr(begin, end - begin);
+    return LatinText::trimmed(text);
 }
 
 char asciiLower(char c)
@@ -67,24 +72,31 @@ bool leadingNumber(const std::string &line, int *value)
     return digits > i;
 }
 
-// Table types: lines of the file and the first solution line.
-struct TableLayout
+// Table types: lines of the file and the first solution line, as the table
+// windows read them.
+struct TableShape
 {
     int lines;
     int firstSolution;
 };
 
-TableLayout tableLayout(int type)
+TableShape tableLayout(int type)
 {
-    switch (type) {
-    case 1: return {33, 4};
-    case 2: case 5: return {44, 23};
-    case 3: return {22, 13};
-    case 4: return {12, 4};
-    case 6: return {14, 9};
-    case 7: return {19, 9};
-    default: return {0, 0};
+    const TableLayout *layout = TableLayout::forType(type);
+    if (!layout)
+        return {0, 0};
+    return {layout->lineCount(), layout->firstSolutionLine()};
+}
+
+// The 1-based line of a byte offset: CR LF, a lone LF and a lone CR end lines.
+int lineAt(const std::string &bytes, size_t pos)
+{
+    int line = 1;
+    for (size_t i = 0; i < pos && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
     }
+    return line;
 }
 
 std::string chapterExercise(const char *prefix, int chapter, int exercise)
@@ -107,34 +119,14 @@ std::string CourseProblem::toString() const
     std::string text = file;
     if (line > 0)
         text += ":" + std::to_string(line);
-    return text + ": " + message;
+    return text + (warning ? ": warning: " : ": error: ") + message;
 }
 
 CourseCheck::CourseCheck(std::string courseDirectory) : m_directory(std::move(courseDirectory)) {}
 
 std::vector<std::string> CourseCheck::splitLines(const std::string &bytes)
 {
-    std::vector<std::string> lines;
-    std::string current;
-    bool open = false;  // bytes since the last line end
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\x1A')
-            break;
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            open = false;
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            continue;
-        }
-        current += c;
-        open = true;
-    }
-    if (open)
-        lines.push_back(current);
-    return lines;
+    return LineReader::split(bytes);
 }
 
 std::vector<SolutionEntry> CourseCheck::solutionEntries(const std::vector<std::string> &lines)
@@ -222,16 +214,20 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
 {
     std::vector<CourseProblem> problems;
     auto problem = [&](int line, const std::string &message) { problems.push_back({name, line, message}); };
+    auto warning = [&](int line, const std::string &message) { problems.push_back({name, line, message, true}); };
 
     const std::vector<std::string> lines = splitLines(exercise);
     int type = 0;
     if (lines.empty() || !leadingNumber(lines[0], &type))
-        problem(1, "the first line is not a number: the exercise runs in gap mode");
+        warning(1, "the first line is not a number: the exercise runs in gap mode");
+    else
+        type = Exercise::typeNumber(lines[0]);
     const bool readThrough = type == 2;
 
     if (chapterOpener && (lines.size() < 2 || lines[1].empty() || lines[1][0] != '@'))
         problem(2, "the chapter's headline is taken from line 2, which must begin with \"@\"");
 
+    // The lines the loader stores: trimmed, neither empty nor a headline.
     struct Stored { std::string text; int line; };
     std::vector<Stored> stored;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -239,14 +235,16 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
         if (!text.empty() && text[0] != '@')
             stored.push_back({text, int(i) + 1});
     }
-    if (int(stored.size()) > maxStoredLines)
+    if (int(stored.size()) > maxStoredLines) {
         problem(stored[maxStoredLines].line, std::to_string(stored.size()) + " lines; an exercise holds at most "
-                                                 + std::to_string(maxStoredLines));
+                                                 + std::to_string(maxStoredLines)
+                                                 + ": this line and the ones after it are never shown");
+        stored.resize(maxStoredLines);
+    }
     if (!stored.empty() && stored.front().text == "*")
-        problem(stored.front().line, "the first line is a page break");
+        problem(stored.front().line, "the first line is a page break: the exercise opens on an empty page");
 
-    int markers = 0;
-    int takers = 0;  // lines that take a model answer in read-through mode
+    std::vector<int> takerLines;  // per solution entry the exercise asks for, its line
     int groupParts = 0;
     int pageBreaks = 0;
     int waitingText = 0;  // a text line not yet followed by a question
@@ -254,7 +252,8 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
     // before the page ends.
     auto endOfPage = [&](const char *where) {
         if (waitingText)
-            problem(waitingText, std::string("a text line without a question after it before ") + where);
+            problem(waitingText, std::string("a text line without a question after it before ") + where
+                                     + ": the page stops there and waits as after an answered line");
         waitingText = 0;
     };
     for (const Stored &s : stored) {
@@ -264,9 +263,10 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
                 endOfPage("the page break");
             continue;
         }
-        ++takers;
-        if (readThrough)
+        if (readThrough) {
+            takerLines.push_back(s.line);
             continue;
+        }
         if (s.text.find('#') == std::string::npos) {
             if (s.text.find('%') != std::string::npos)
                 problem(s.line, "\"%\" in a line without \"#\": it is shown as text and asks nothing");
@@ -281,43 +281,55 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
             if (c == '#') {
                 groupOpen = true;
                 ++inLine;
+                takerLines.push_back(s.line);
             } else if (c == '%') {
                 if (!groupOpen)
-                    problem(s.line, "\"%\" before the first \"#\" of its line");
+                    problem(s.line, "\"%\" before the first \"#\" of its line: it opens a gap of its own");
                 ++inLine;
                 ++groupParts;
+                takerLines.push_back(s.line);
             }
         }
         if (inLine > maxGapsPerLine)
             problem(s.line, std::to_string(inLine) + " gaps in one line; a line holds at most "
-                                + std::to_string(maxGapsPerLine));
+                                + std::to_string(maxGapsPerLine) + ": the answers of the others stand in the line as text");
         if (s.text.find('_') != std::string::npos)
-            problem(s.line, "\"_\" is the gap placeholder and can't stand as text");
-        markers += inLine;
+            problem(s.line, "\"_\" is the gap placeholder and can't stand as text: it is left out");
     }
     if (!readThrough)
         endOfPage("the end");
 
-    const int wanted = readThrough ? takers : markers;
-    const std::vector<SolutionEntry> entries = solutionEntries(splitLines(solution));
+    const int wanted = int(takerLines.size());
+    const std::vector<std::string> solutionLines = splitLines(solution);
+    const std::vector<SolutionEntry> entries = solutionEntries(solutionLines);
     if (wanted > 0 && !solutionExists) {
         problems.push_back({solutionName, 0, "missing: the exercise's " + std::to_string(wanted)
-                                                 + (readThrough ? " lines have no model answers" : " gaps have no answers")});
+                                                 + (readThrough ? " lines have no model answers"
+                                                                : " gaps have no answers and are revealed after three tries")});
     } else if (solutionExists) {
         auto solutionProblem = [&](int line, const std::string &message) {
             problems.push_back({solutionName, line, message});
         };
+        const int kept = std::min(int(entries.size()), maxSolutionEntries);
         if (int(entries.size()) > maxSolutionEntries)
             solutionProblem(entries[maxSolutionEntries].line, std::to_string(entries.size())
-                                + " entries; a solution file holds at most " + std::to_string(maxSolutionEntries));
-        if (int(entries.size()) != wanted)
-            solutionProblem(0, std::to_string(entries.size()) + " entries for "
-                                   + (readThrough ? std::to_string(wanted) + " lines of a read-through exercise"
-                                                  : std::to_string(wanted) + " gaps (\"#\" and \"%\")"));
-        const std::vector<std::string> solutionLines = splitLines(solution);
+                                + " entries; a solution file holds at most " + std::to_string(maxSolutionEntries)
+                                + ": this entry and the ones after it are never read");
+        const std::string what = readThrough ? std::to_string(wanted) + " lines of a read-through exercise"
+                                             : std::to_string(wanted) + " gaps (\"#\" and \"%\")";
+        if (kept < wanted) {
+            const int line = takerLines[size_t(kept)];
+            problem(line, "the solution entries run out here (" + std::to_string(entries.size()) + " entries for "
+                              + what + "): " + (readThrough ? "this line and the later ones show no model answer"
+                                                            : "this gap and the later ones expect nothing and are revealed after three tries"));
+        } else if (int(entries.size()) > wanted) {
+            solutionProblem(entries[size_t(wanted)].line,
+                            std::to_string(entries.size()) + " entries for " + what
+                                + ": the entries are left over from this line on and never asked; an entry missing earlier shifts every answer after it");
+        }
         for (const SolutionEntry &entry : entries) {
             if (entry.twoAnswers && entry.line + 2 > int(solutionLines.size()))
-                solutionProblem(entry.line, "a two-answer marker without its two answer lines");
+                solutionProblem(entry.line, "a two-answer marker without its two answer lines: the missing answers are empty");
             if (readThrough)
                 continue;
             if (entry.first.empty())
@@ -328,7 +340,7 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
                     return isAsciiLetterOrDigit(c) || isLongVowel(c);
                 });
                 if (!typeable)
-                    solutionProblem(entry.line, "\"" + *answer + "\" can't be typed as one answer");
+                    solutionProblem(entry.line, "\"" + *answer + "\" can't be typed as one answer: the gap can only be revealed");
             }
         }
     }
@@ -338,7 +350,7 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
             ++summary->readThroughExercises;
         } else {
             ++summary->gapExercises;
-            summary->gaps += markers;
+            summary->gaps += wanted;
             summary->groupParts += groupParts;
             for (const SolutionEntry &entry : entries)
                 summary->twoAnswerEntries += entry.twoAnswers ? 1 : 0;
@@ -351,46 +363,40 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
 std::vector<int> CourseCheck::readTableList(const std::string &name, const std::string &bytes,
                                             std::vector<CourseProblem> *problems)
 {
-    // The list is read number by number: blanks, tabs and line ends before a
-    // number are skipped, the rest of its line is ignored, and reading goes on
-    // while the file has bytes left.
+    // Read as the program reads it: a number per line, the rest of the line
+    // ignored, while the file has bytes left.
     std::vector<int> numbers;
     const std::string text = bytes.substr(0, bytes.find('\x1A'));
     size_t pos = 0;
-    int line = 1;
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (pos < text.size()) {
-        const int blankLine = line;
-        while (pos < text.size() && isSpace(text[pos])) {
-            if (text[pos] == '\n' || (text[pos] == '\r' && (pos + 1 >= text.size() || text[pos + 1] != '\n')))
-                ++line;
-            ++pos;
+        const size_t start = pos;
+        int number = 0;
+        try {
+            number = TableList::readNumber(text, pos);
+        } catch (const CourseError &error) {
+            size_t word = start;
+            while (word < text.size() && (text[word] == ' ' || text[word] == '\t' || text[word] == '\r' || text[word] == '\n'))
+                ++word;
+            problems->push_back({name, lineAt(text, word), "\"" + trimmed(text.substr(word, pos - word))
+                                                             + "\" is not a table number: the program says \""
+                                                             + error.what() + "\" and keeps the tables before it"});
+            break;
         }
-        if (pos >= text.size()) {
-            problems->push_back({name, blankLine, "blank lines at the end: the list reads a table 0 there and stops"});
+        if (pos >= text.size() && number == 0 && trimmed(text.substr(start)).empty()) {
+            problems->push_back({name, lineAt(text, start) + 1,
+                                 "blank lines at the end: the list reads a table 0 there and its walk stops"});
             numbers.push_back(0);
             break;
         }
-        size_t end = pos;
-        while (end < text.size() && !isSpace(text[end]))
-            ++end;
-        const std::string word = text.substr(pos, end - pos);
-        if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            problems->push_back({name, line, "\"" + word + "\" is not a table number (Invalid numeric input)"});
-            break;
-        }
-        numbers.push_back(std::stoi(word.substr(0, 9)));
-        pos = end;
+        numbers.push_back(number);
         while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n')
             ++pos;
-        if (pos < text.size()) {
+        if (pos < text.size())
             pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
-            ++line;
-        }
     }
     if (int(numbers.size()) > maxTablesPerChapter)
         problems->push_back({name, 0, std::to_string(numbers.size()) + " tables; a chapter lists at most "
-                                          + std::to_string(maxTablesPerChapter)});
+                                          + std::to_string(maxTablesPerChapter) + ": the later ones are never shown"});
     return numbers;
 }
 
@@ -399,27 +405,37 @@ std::vector<CourseProblem> CourseCheck::checkTable(const std::string &name, cons
     std::vector<CourseProblem> problems;
     const std::vector<std::string> lines = splitLines(bytes);
     int tableType = 0;
-    if (lines.empty() || !leadingNumber(lines[0], &tableType)) {
-        problems.push_back({name, 1, "the first line is not a table type (Invalid numeric input)"});
+    try {
+        size_t pos = 0;
+        tableType = TableList::readNumber(bytes.substr(0, bytes.find('\x1A')), pos);
+    } catch (const CourseError &error) {
+        problems.push_back({name, 1, std::string("the first line is not a table type: the program says \"")
+                                         + error.what() + "\" and the chapter's remaining tables are not shown"});
         return problems;
     }
     if (type)
         *type = tableType;
-    const TableLayout layout = tableLayout(tableType);
+    const TableShape layout = tableLayout(tableType);
     if (layout.lines == 0) {
-        problems.push_back({name, 1, "table type " + std::to_string(tableType) + " opens no window"});
+        problems.push_back({name, 1, "table type " + std::to_string(tableType)
+                                         + " is unknown: the table opens no window and is passed over"});
         return problems;
     }
-    if (int(lines.size()) != layout.lines)
+    if (int(lines.size()) < layout.lines)
         problems.push_back({name, 0, std::to_string(lines.size()) + " lines; a table of type "
-                                         + std::to_string(tableType) + " has " + std::to_string(layout.lines)});
+                                         + std::to_string(tableType) + " has " + std::to_string(layout.lines)
+                                         + ": the missing lines count as empty and their cells expect nothing"});
+    else if (int(lines.size()) > layout.lines)
+        problems.push_back({name, layout.lines + 1, std::to_string(lines.size()) + " lines; a table of type "
+                                         + std::to_string(tableType) + " has " + std::to_string(layout.lines)
+                                         + ": this line and the ones after it are never shown"});
     // Typed text is lowered and trimmed before it is compared, the solution is not.
     for (int i = layout.firstSolution; i <= std::min(int(lines.size()), layout.lines); ++i) {
         const std::string &solution = lines[i - 1];
         const bool upper = std::any_of(solution.begin(), solution.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         if (upper || trimmed(solution) != solution)
             problems.push_back({name, i, "the solution \"" + solution
-                                             + "\" can never be matched (capitals or blanks at its ends)"});
+                                             + "\" can never be matched (capitals or blanks at its ends): the cell is always wrong"});
     }
     return problems;
 }
@@ -433,9 +449,9 @@ std::vector<CourseProblem> CourseCheck::checkNotes(const std::string &name, cons
         *pairs = count;
     if (count > maxNotes)
         problems.push_back({name, 2 * maxNotes + 1, std::to_string(count) + " notes; the program holds at most "
-                                                        + std::to_string(maxNotes)});
+                                                        + std::to_string(maxNotes) + ": the later ones are ignored"});
     if (lines.size() % 2 == 1)
-        problems.push_back({name, int(lines.size()), "the last key has no replacement line"});
+        problems.push_back({name, int(lines.size()), "the last key has no replacement line: the program ignores it"});
     for (size_t i = 0; i < lines.size(); i += 2) {
         // The key's last character is never compared, and no typed answer is empty.
         if (lines[i].size() < 2)
@@ -446,33 +462,19 @@ std::vector<CourseProblem> CourseCheck::checkNotes(const std::string &name, cons
 
 std::string CourseCheck::resolve(const std::string &relative) const
 {
-    // Course directories come from discs made on a case-blind system.
-    fs::path path(m_directory);
-    std::stringstream parts(relative);
-    std::string part;
-    while (std::getline(parts, part, '/')) {
-        fs::path exact = path / part;
-        std::error_code error;
-        if (fs::exists(exact, error)) {
-            path = exact;
-            continue;
-        }
-        bool found = false;
-        std::string lowered = part;
-        std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
-        for (const fs::directory_entry &entry : fs::directory_iterator(path, error)) {
-            std::string candidate = entry.path().filename().string();
-            std::transform(candidate.begin(), candidate.end(), candidate.begin(), asciiLower);
-            if (candidate == lowered) {
-                path = entry.path();
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            return std::string();
+    // Found the way the program finds it; a name that matches only without
+    // regard to case works here but not for a tool that minds case.
+    const std::string found = CoursePaths::findUnder(m_directory, relative);
+    if (found.empty())
+        return found;
+    const std::string exact = m_directory + "/" + relative;
+    std::error_code error;
+    if (!fs::exists(exact, error) && m_caseOnly.insert(relative).second) {
+        const std::string actual = found.substr(m_directory.size() + 1);
+        m_caseProblems.push_back({actual, 0, "matches \"" + relative
+                                                + "\" only without regard to case: the program finds it", true});
     }
-    return path.string();
+    return found;
 }
 
 bool CourseCheck::exists(const std::string &relative) const
@@ -498,7 +500,7 @@ void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
             }
             if (exercise > exerciseCount(chapter)) {
                 problems.push_back({name, 0, "never shown: chapter " + std::to_string(chapter) + " has "
-                                                 + std::to_string(exerciseCount(chapter)) + " exercises"});
+                                                 + std::to_string(exerciseCount(chapter)) + " exercises", true});
                 continue;
             }
             const std::string solutionName = chapterExercise("sol", chapter, exercise);
@@ -560,23 +562,38 @@ void CourseCheck::checkMargins(std::vector<CourseProblem> &problems)
     std::error_code error;
     for (const fs::directory_entry &entry : fs::directory_iterator(directory, error)) {
         const std::string name = "exmarg/" + entry.path().filename().string();
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ++m_summary.marginNotes;
-        // A margin note that is not rich text is shown as plain text, codes and all.
-        int depth = 0;
-        bool balanced = true;
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] == '\\') {
-                ++i;
-            } else if (bytes[i] == '{') {
-                ++depth;
-            } else if (bytes[i] == '}' && --depth < 0) {
-                balanced = false;
-            }
+        std::string bytes;
+        try {
+            bytes = LineReader::readFile(entry.path().string());
+        } catch (const CourseError &e) {
+            problems.push_back({name, 0, std::string("can't be read: the program says \"") + e.what() + "\""});
+            continue;
         }
-        if (bytes.compare(0, 5, "{\\rtf") != 0 || !balanced || depth != 0)
-            problems.push_back({name, 0, "not well-formed rich text: it would show as plain text"});
+        ++m_summary.marginNotes;
+        if (!RtfReader::isRtf(bytes)) {
+            problems.push_back({name, 0, "not rich text (it does not begin with \"{\\rtf\"): it shows as plain text"});
+            continue;
+        }
+        // The reader copes with unbalanced groups, but what follows the fault
+        // lands in the wrong group: lost, or in the wrong face and size.
+        int depth = 0;
+        int fault = 0;
+        for (size_t i = 0; i < bytes.size() && !fault; ++i) {
+            if (bytes[i] == '\\')
+                ++i;
+            else if (bytes[i] == '{')
+                ++depth;
+            else if (bytes[i] == '}' && --depth < 0)
+                fault = lineAt(bytes, i);
+        }
+        if (fault)
+            problems.push_back({name, fault, "a \"}\" closes more groups than were opened: "
+                                             "the text after it is dropped"});
+        else if (depth != 0)
+            problems.push_back({name, 0, std::to_string(depth) + " groups are never closed: "
+                                             "the note may show in the wrong face or size"});
+        else if (trimmed(RtfReader::read(bytes).plainText()).empty())
+            problems.push_back({name, 0, "the note holds no text: the margin stays empty", true});
     }
 }
 
@@ -584,13 +601,17 @@ void CourseCheck::checkPages(std::vector<CourseProblem> &problems)
 {
     for (const std::string &page : pageNames()) {
         const std::string name = "expages/" + page + ".bmp";
-        if (!exists(name)) {
+        const std::string path = resolve(name);
+        if (path.empty()) {
             problems.push_back({name, 0, "missing: its menu item shows nothing"});
             continue;
         }
         const std::string bytes = read(name);
-        if (bytes.size() < 30 || bytes.compare(0, 2, "BM") != 0) {
-            problems.push_back({name, 0, "not a bitmap"});
+        std::string defect = BitmapFile::defect(bytes.substr(0, 54), bytes.size());
+        if (defect.empty() && m_imageProbe)
+            defect = m_imageProbe(path);
+        if (!defect.empty()) {
+            problems.push_back({name, 0, defect + ": the page window shows nothing for it"});
             continue;
         }
         ++m_summary.pages;
@@ -605,23 +626,33 @@ void CourseCheck::checkPages(std::vector<CourseProblem> &problems)
 void CourseCheck::checkMedia(std::vector<CourseProblem> &problems)
 {
     for (const std::string &name : mediaFiles()) {
-        if (!exists(name)) {
-            problems.push_back({name, 0, "missing"});
+        const bool font = name == "exmedia/Latin2b.TTF";
+        const std::string path = resolve(name);
+        if (path.empty()) {
+            problems.push_back({name, 0, font ? "missing: Latin text shows in a system serif face"
+                                              : "missing: nothing sounds where it would play"});
             continue;
         }
         const std::string head = read(name).substr(0, 12);
         const std::string suffix = name.substr(name.size() - 4);
-        bool ok = true;
-        if (suffix == ".wav")
-            ok = head.size() == 12 && head.compare(0, 4, "RIFF") == 0 && head.compare(8, 4, "WAVE") == 0;
-        else if (suffix == ".MP3")
-            ok = head.compare(0, 3, "ID3") == 0
-                 || (head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF
-                     && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0);
-        else if (suffix == ".TTF")
-            ok = head.compare(0, 4, std::string("\0\1\0\0", 4)) == 0 || head.compare(0, 4, "true") == 0;
-        if (!ok)
-            problems.push_back({name, 0, "not a " + suffix.substr(1) + " file"});
+        std::string defect;
+        if (suffix == ".wav") {
+            if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
+                defect = "not a WAV file";
+        } else if (suffix == ".MP3") {
+            if (head.compare(0, 3, "ID3") != 0
+                && !(head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF
+                     && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0))
+                defect = "not an MP3 file";
+        } else if (font && head.compare(0, 4, std::string("\0\1\0\0", 4)) != 0 && head.compare(0, 4, "true") != 0) {
+            defect = "not a TrueType font";
+        }
+        const Probe &probe = font ? m_fontProbe : m_soundProbe;
+        if (defect.empty() && probe)
+            defect = probe(path);
+        if (!defect.empty())
+            problems.push_back({name, 0, defect + (font ? ": Latin text shows in a system serif face"
+                                                        : ": the program shows the decoder's error where it would play")});
     }
 }
 
@@ -629,6 +660,8 @@ std::vector<CourseProblem> CourseCheck::run()
 {
     m_summary = CourseSummary();
     m_gapAnswers.clear();
+    m_caseOnly.clear();
+    m_caseProblems.clear();
     std::vector<CourseProblem> problems;
     if (!fs::is_directory(m_directory)) {
         problems.push_back({m_directory, 0, "not a course directory"});
@@ -639,6 +672,7 @@ std::vector<CourseProblem> CourseCheck::run()
     checkMargins(problems);
     checkPages(problems);
     checkMedia(problems);
+    problems.insert(problems.end(), m_caseProblems.begin(), m_caseProblems.end());
     return problems;
 }
 

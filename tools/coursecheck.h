@@ -1,18 +1,22 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 // One thing wrong in a course: the file (relative to the course directory,
 // with '/' between folders), the 1-based line or 0 for the whole file, and
-// what the program would do wrong with it.
+// what is wrong and what the program will do with it. A warning is something
+// the program copes with that an author most likely did not mean.
 struct CourseProblem
 {
     std::string file;
     int line = 0;
     std::string message;
+    bool warning = false;
 
     std::string toString() const;
 };
@@ -60,6 +64,13 @@ public:
 
     std::vector<CourseProblem> run();
     const CourseSummary &summary() const { return m_summary; }
+
+    // Decoders a front end may lend for what the core only checks by its
+    // header: each takes a real path and returns what is wrong, or nothing.
+    using Probe = std::function<std::string(const std::string &path)>;
+    void setImageProbe(Probe probe) { m_imageProbe = std::move(probe); }
+    void setSoundProbe(Probe probe) { m_soundProbe = std::move(probe); }
+    void setFontProbe(Probe probe) { m_fontProbe = std::move(probe); }
 
     // The notes (typed text, without the key's last character) that turn an
     // answer the analysis rejects into one it accepts for some gap.
@@ -110,5 +121,11 @@ private:
 
     std::string m_directory;
     CourseSummary m_summary;
+    Probe m_imageProbe;
+    Probe m_soundProbe;
+    Probe m_fontProbe;
+    // Names found only without regard to case, each reported once.
+    mutable std::set<std::string> m_caseOnly;
+    mutable std::vector<CourseProblem> m_caseProblems;
     std::vector<std::string> m_gapAnswers;  // every answer of every gap exercise
 };

@@ -39,9 +39,10 @@ TEST(CourseCheckExercise, FindsWhatTheWalkTripsOver)
             text += "# x\r\n";
         return text;
     }();
+    // The fortieth line is never stored, so its gap takes no entry.
     const std::string fortyAnswers = [] {
         std::string text;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 39; ++i)
             text += "a\r\n";
         return text;
     }();
@@ -168,11 +169,11 @@ TEST(CourseCheckCourse, FindsFilesWhateverTheirCaseAndReportsWhatIsMissing)
     CourseCheck check(root.string());
     const std::vector<CourseProblem> problems = check.run();
     const std::string text = problemsText(problems);
-    EXPECT_NE(text.find("exdata/sol1ex1.txt: 2 entries for 1 gaps"), std::string::npos) << text;
-    EXPECT_NE(text.find("exdata/cap1ex12.txt: never shown"), std::string::npos) << text;
-    EXPECT_NE(text.find("exdata/cap2ex1.txt: missing"), std::string::npos) << text;
-    EXPECT_NE(text.find("expages/gr19d.bmp: missing"), std::string::npos) << text;
-    EXPECT_NE(text.find("exmedia/exc20.wav: missing"), std::string::npos) << text;
+    EXPECT_NE(text.find("exdata/sol1ex1.txt:2: error: 2 entries for 1 gaps"), std::string::npos) << text;
+    EXPECT_NE(text.find("exdata/cap1ex12.txt: warning: never shown"), std::string::npos) << text;
+    EXPECT_NE(text.find("exdata/cap2ex1.txt: error: missing"), std::string::npos) << text;
+    EXPECT_NE(text.find("expages/gr19d.bmp: error: missing"), std::string::npos) << text;
+    EXPECT_NE(text.find("exmedia/exc20.wav: error: missing"), std::string::npos) << text;
     EXPECT_EQ(check.summary().exercisesPerChapter[1], 1);
     fs::remove_all(root);
 }
