@@ -15,7 +15,9 @@ const QString pluginName = QStringLiteral("calventa_web");
 }
 
 WebEngineLoader::WebEngineLoader()
-    : m_directories{QCoreApplication::applicationDirPath(), QStringLiteral(CALVENTA_WEB_PLUGIN_DIR)}
+    : m_directories{QCoreApplication::applicationDirPath(),
+                    QCoreApplication::applicationDirPath() + QStringLiteral("/" CALVENTA_WEB_PLUGIN_RELATIVE_DIR),
+                    QStringLiteral(CALVENTA_WEB_PLUGIN_DIR)}
 {
 }
 

@@ -9,7 +9,7 @@ class WebViewFactory;
 class WebEngineLoader
 {
 public:
-    // Beside the program, then where the build puts the plugin.
+    // Beside the program, where the installation puts it, then where the build puts it.
     WebEngineLoader();
     explicit WebEngineLoader(QStringList directories) : m_directories(std::move(directories)) {}
 

@@ -1,0 +1,68 @@
+# Installs the program, the course checker, the web-engine plugin, the desktop
+# entry, the AppStream metainfo, the icon and the sample course; CPack makes a
+# Debian package of the same tree.
+include(GNUInstallDirs)
+
+set(CALVENTA_APP_ID org.calventa.Calventa)
+set(CALVENTA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/calventa)
+
+install(TARGETS calventa calventa-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS calventa_web LIBRARY DESTINATION ${CALVENTA_WEB_PLUGIN_INSTALL_DIR})
+
+# The program reads the course of the directory it starts in and takes no
+# options: the launcher starts it in the installed sample course.
+file(RELATIVE_PATH CALVENTA_COURSE_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${CALVENTA_DATA_DIR}/course)
+configure_file(${PROJECT_SOURCE_DIR}/data/calventa-sample.in ${CMAKE_BINARY_DIR}/data/calventa-sample @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/data/calventa-sample DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVENTA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${CALVENTA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Icons cut from the guard-dog mosaic.
+set(CALVENTA_ICON_DIR ${CMAKE_BINARY_DIR}/data/icons)
+set(CALVENTA_ICONS)
+add_custom_command(
+  OUTPUT ${CALVENTA_ICON_DIR}/mosaic.jpg ${CALVENTA_ICON_DIR}/mosaic-left.jpg
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CALVENTA_ICON_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:mosaic> ${CALVENTA_ICON_DIR}/mosaic.jpg ${CALVENTA_ICON_DIR}/mosaic-left.jpg
+  DEPENDS mosaic
+  VERBATIM)
+foreach(size 48 64 128 256)
+  set(icon ${CALVENTA_ICON_DIR}/${size}/${CALVENTA_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CALVENTA_ICON_DIR}/${size}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:icon> ${CALVENTA_ICON_DIR}/mosaic.jpg ${icon} ${size}
+    DEPENDS icon ${CALVENTA_ICON_DIR}/mosaic.jpg
+    COMMENT "Icon ${size}x${size} from the guard-dog mosaic"
+    VERBATIM)
+  list(APPEND CALVENTA_ICONS ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(calventa_icons ALL DEPENDS ${CALVENTA_ICONS})
+
+if(TARGET course)
+  foreach(dir exdata exmarg expages exmedia)
+    install(DIRECTORY ${CALVENTA_COURSE_DIR}/${dir} DESTINATION ${CALVENTA_DATA_DIR}/course)
+  endforeach()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME calventa)
+set(CPACK_PACKAGE_VENDOR "Calventa")
+set(CPACK_PACKAGE_CONTACT "Calventa <calventa@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill program for the exercises of the SCRIVANA Latin course")
+set(CPACK_PACKAGE_DESCRIPTION "Works the gap exercises, table drills and reference pages of a Latin
+course directory, with a sample course of thirty-five chapters and the
+calventa-check tool for course authors.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The web window's engine is loaded only when that window opens; the plugin's
+# libraries still come in through its dependencies.
+include(CPack)

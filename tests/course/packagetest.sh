@@ -1,0 +1,59 @@
+#!/bin/sh
+# Makes the Debian package, unpacks it into a scratch root and checks what a
+# learner gets: the files in their places, valid desktop metadata, a clean
+# sample course, no web engine at start-up, and the installed program starting
+# in its sample course, staying up and leaving on SIGTERM.
+#   packagetest.sh BUILD_DIR
+set -eu
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+    || { cat "$scratch/cpack.log"; fail "cpack"; }
+deb=$(ls "$scratch"/out/*.deb)
+echo "package: $(basename "$deb")"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libsdl2-mixer libxrandr2; do
+    echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
+done
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+id=org.calventa.Calventa
+for f in usr/bin/calventa usr/bin/calventa-check usr/bin/calventa-sample \
+         usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+         usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png \
+         usr/share/calventa/course/exdata/cap1ex1.txt usr/share/calventa/course/expages/gr1.bmp \
+         usr/share/calventa/course/exmedia/Latin2b.TTF; do
+    [ -e "$root/$f" ] || fail "$f not installed"
+done
+plugin=$(find "$root/usr/lib" -name calventa_web.so)
+[ -n "$plugin" ] || fail "web plugin not installed"
+if ldd "$plugin" | grep -q "not found"; then fail "the web plugin's libraries are not all there"; fi
+file "$root/usr/share/icons/hicolor/256x256/apps/$id.png" | grep -q "256 x 256" || fail "icon size"
+
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry"
+grep -q "^Exec=calventa-sample$" "$root/usr/share/applications/$id.desktop" || fail "desktop entry Exec"
+
+"$root/usr/bin/calventa-check" "$root/usr/share/calventa/course" || fail "installed sample course"
+
+if ldd "$root/usr/bin/calventa" | grep -qi webengine; then fail "the program links the web engine"; fi
+
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$scratch/xdg"
+mkdir -m 700 "$scratch/xdg"
+"$root/usr/bin/calventa-sample" >"$scratch/run.log" 2>&1 &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || { cat "$scratch/run.log"; fail "the installed program did not stay up"; }
+[ "$(readlink "/proc/$pid/cwd")" = "$root/usr/share/calventa/course" ] || fail "not started in the sample course"
+if grep -qi webengine "/proc/$pid/maps"; then fail "the web engine is loaded at start-up"; fi
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+cat "$scratch/run.log"
+[ "$status" -eq 143 ] || fail "exit status $status after SIGTERM, not 143"
+echo "installed program: up for 3 s in its sample course, left on SIGTERM with status $status"
