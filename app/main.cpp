@@ -1,9 +1,13 @@
+#include "app/crashguard.h"
+#include "app/displaymode.h"
+#include "app/errorbox.h"
 #include "app/quitsignals.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 
 #include <QApplication>
 
+#include <exception>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -24,11 +28,27 @@ int main(int argc, char *argv[])
         QCoreApplication::exit(128 + signal);
     });
 
+    // The size found now is set again however the program ends, but for SIGKILL.
+    int startWidth = 0;
+    int startHeight = 0;
+    DisplayMode::screenSize(startWidth, startHeight);
+    CrashGuard::install(startWidth, startHeight);
+
     windows = std::make_unique<Windows>();
     if (quitSignals.received())
         return 128 + quitSignals.received();
     windows->Form1->show();
-    const int status = app.exec();
+    int status = 0;
+    try {
+        status = app.exec();
+    } catch (const std::exception &e) {
+        // An error that no event handler caught: the windows close the orderly
+        // way, which sets the display back, and then the learner reads it.
+        QApplication::closeAllWindows();
+        windows->Form1->close();
+        ErrorBox::show(nullptr, QString::fromUtf8(e.what()));
+        status = 1;
+    }
     windows.reset();
     return status;
 }

@@ -160,7 +160,7 @@ Window findWindow(Display *display, Window parent, const char *title)
     return found;
 }
 
-enum class Way { CloseBox, ExitItem, Term, Interrupt, HangUp };
+enum class Way { CloseBox, ExitItem, Term, Interrupt, HangUp, Crash, Abort, ThrownError };
 
 struct Case
 {
@@ -205,8 +205,9 @@ protected:
     pid_t startProgram()
     {
         const std::string env = "DISPLAY=" + server.display();
+        const char *program = GetParam().way == Way::ThrownError ? CALVENTA_THROWING_PROGRAM : CALVENTA_PROGRAM;
         return spawn({"env", env, std::string("QT_QPA_PLATFORM=") + GetParam().platform, "SDL_AUDIODRIVER=dummy",
-                      "XDG_RUNTIME_DIR=" + runtime.path().toStdString(), CALVENTA_PROGRAM},
+                      "XDG_RUNTIME_DIR=" + runtime.path().toStdString(), program},
                      course.path().toStdString());
     }
 
@@ -281,6 +282,22 @@ protected:
         case Way::Term: kill(program, SIGTERM); break;
         case Way::Interrupt: kill(program, SIGINT); break;
         case Way::HangUp: kill(program, SIGHUP); break;
+        case Way::Crash: kill(program, SIGSEGV); break;
+        case Way::Abort: kill(program, SIGABRT); break;
+        case Way::ThrownError: {
+            // The error closes the windows, then tells of itself in the "Calventa" box.
+            Window child = 0;
+            int x = 0, y = 0;
+            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+            clickAt(x + 300, y + 200);
+            const std::string key = "DISPLAY=" + server.display() + " xdotool key F12 >/dev/null 2>&1";
+            ASSERT_EQ(std::system(key.c_str()), 0);
+            const Window box = waitForWindow("Calventa");
+            ASSERT_NE(box, 0u) << "no \"Calventa\" box for the error";
+            EXPECT_EQ(server.currentSize(), GetParam().screen) << "the box shows before the display is back";
+            end(Way::CloseBox, box);
+            break;
+        }
         }
     }
 
@@ -317,6 +334,9 @@ TEST_P(DisplayModeTest, TheModeFoundAtStartComesBack)
     case Way::Term: EXPECT_EQ(status, 128 + SIGTERM); break;
     case Way::Interrupt: EXPECT_EQ(status, 128 + SIGINT); break;
     case Way::HangUp: EXPECT_EQ(status, 128 + SIGHUP); break;
+    case Way::Crash: EXPECT_EQ(status, 128 + SIGSEGV); break;
+    case Way::Abort: EXPECT_EQ(status, 128 + SIGABRT); break;
+    case Way::ThrownError: EXPECT_EQ(status, 1); break;
     default: EXPECT_EQ(status, 0); break;
     }
     EXPECT_EQ(server.currentSize(), c.screen);
@@ -329,6 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SwitchedThenSigterm", "1280x1024", "1024x768", Way::Term},
                       Case{"SwitchedThenSigint", "1280x1024", "1024x768", Way::Interrupt},
                       Case{"SwitchedThenSighup", "1280x1024", "1024x768", Way::HangUp},
+                      Case{"SwitchedThenCrash", "1280x1024", "1024x768", Way::Crash},
+                      Case{"SwitchedThenAbort", "1280x1024", "1024x768", Way::Abort},
+                      Case{"SwitchedThenErrorInAnEventHandler", "1280x1024", "1024x768", Way::ThrownError},
                       Case{"Kept1024x768", "1024x768", "1024x768", Way::CloseBox},
                       Case{"Kept1024x600", "1024x600", "1024x600", Way::CloseBox},
                       Case{"Kept1280x768", "1280x768", "1280x768", Way::Term},

@@ -1,0 +1,58 @@
+#include "app/crashguard.h"
+
+#include "app/displaymode.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <initializer_list>
+
+#include <unistd.h>
+
+namespace {
+
+int restoreWidth = 0;
+int restoreHeight = 0;
+volatile std::sig_atomic_t restored = 0;
+std::terminate_handler previousTerminate = nullptr;
+
+void restoreDisplay()
+{
+    if (restored)
+        return;
+    restored = 1;
+    if (restoreWidth > 0)
+        DisplayMode::SetScreenResolution(restoreWidth, restoreHeight);
+}
+
+[[noreturn]] void onTerminate()
+{
+    restoreDisplay();
+    if (previousTerminate)
+        previousTerminate();
+    std::abort();
+}
+
+void onFatalSignal(int signal)
+{
+    // The program is already broken: a restore that hangs must not keep it alive.
+    ::alarm(5);
+    restoreDisplay();
+    // The handler was reset on entry; the signal ends the program once this returns.
+    ::raise(signal);
+}
+
+} // namespace
+
+void CrashGuard::install(int width, int height)
+{
+    restoreWidth = width;
+    restoreHeight = height;
+    previousTerminate = std::set_terminate(onTerminate);
+    struct sigaction action = {};
+    action.sa_handler = onFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(signal, &action, nullptr);
+}

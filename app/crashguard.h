@@ -1,0 +1,13 @@
+#pragma once
+
+// Sets the display size found at start again when the program ends abnormally:
+// an error that nothing caught (std::terminate) or a fatal signal (SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL, SIGABRT). The program still ends as it would have,
+// with the same signal. SIGKILL can't be caught: after it the mode stays
+// switched until the user sets it back (xrandr -s 0, or the desktop's settings).
+class CrashGuard
+{
+public:
+    // Called before the mode is switched, with the size to set again.
+    static void install(int width, int height);
+};

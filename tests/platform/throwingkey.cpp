@@ -1,0 +1,28 @@
+// Linked into a copy of the program for the display-mode tests: F12 throws an
+// error out of an event handler, as a fault of the program would.
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <stdexcept>
+
+namespace {
+
+class ThrowingKey : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
+            throw std::runtime_error("An error that no event handler caught");
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void installThrowingKey() { qApp->installEventFilter(new ThrowingKey(qApp)); }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installThrowingKey)
