@@ -289,6 +289,11 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
         TForm1 &form = *windows.Form1;
         form.show();
         QTest::qWait(30);
+        if (fault.name == "ThirtyGapsOnTheFirstLine" || fault.name == "MegabyteExerciseLine" ||
+            fault.name == "GroupBeforeGap" || fault.name == "BinaryExercise") {
+            QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+            form.grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/badcourse-%1.png").arg(QString::fromStdString(fault.name)));
+        }
         // A box during start-up ends the start-up sequence before the first question.
         if (fault.firstExerciseAsked && answerer.texts.isEmpty()) {
             EXPECT_TRUE(showsText(form, QStringLiteral("Puer"))) << "the first exercise is not shown";
