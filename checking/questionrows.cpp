@@ -66,8 +66,8 @@ std::array<std::string, 3> QuestionRows::wrap(const std::string &text)
 
 void QuestionRows::resetradiobuttons(int pensumcount)
 {
-    // The buttons lose the keyboard focus on the way; the window's buttons never take it.
-    m_screen.enabledPensumButtons = 0;
+    // Disabling and enabling the buttons again took the keyboard focus off them;
+    // the window's buttons never take it.
     m_screen.enabledPensumButtons = std::clamp(pensumcount, 0, 20);
 }
 

@@ -128,7 +128,8 @@ TEST(QuestionCycle, TextLinesWithoutAQuestionWaitAtThePageBreakAndTheEnd)
     d.engine.FormKeyDown(13);
     EXPECT_EQ(d.rows(2), (Rows{"Quarta |_ linea.", ""}));
     d.answer("q");
-    EXPECT_EQ(d.rows(2), (Rows{"Quarta q linea.", "Sexta linea."}));
+    // A line whose only markers are "%" is a text line.
+    EXPECT_EQ(d.rows(2), (Rows{"Quarta q linea.", "Sexta % linea."}));
     EXPECT_EQ(d.colour(2), Colours::grey);
     EXPECT_EQ(d.effects.take(), (Log{"play Right", "play Pagina"}));
     d.engine.FormKeyDown(13);
