@@ -1,0 +1,173 @@
+#include "app/appeffects.h"
+#include "app/coursefont.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "content/latintext.h"
+#include "flow/engine.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The first exercise of the built sample course, worked by keyboard in the
+// window as a learner would, with the first gap revealed after three wrong tries.
+class SampleCourseAnswering : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QDir(QStringLiteral(CALVENTA_SAMPLE_COURSE "/exdata")).exists())
+            GTEST_SKIP() << "the sample course is not built";
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(CALVENTA_SAMPLE_COURSE));
+        windows = std::make_unique<Windows>();
+        form = windows->Form1.get();
+        form->effects().cuePlayed = [this](Media m) { cues.push_back(m); };
+        form->show();
+        QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+    }
+    void TearDown() override
+    {
+        if (!windows)
+            return;
+        windows.reset();
+        QDir::setCurrent(m_oldDir);
+    }
+
+    Engine &engine() { return form->engine(); }
+
+    // Every row of the window shows what the engine's rows say, in their colour.
+    void expectRowsRendered()
+    {
+        for (int n = 1; n <= 10; ++n) {
+            const QLabel *label = form->rowlabels[static_cast<size_t>(n - 1)];
+            const ScreenModel::Row &row = engine().screen.row(n);
+            EXPECT_EQ(label->text(), CourseFont::display(row.text)) << "row " << n;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(row.colour.red, row.colour.green, row.colour.blue))
+                << "row " << n;
+        }
+    }
+
+    std::string nextExpected()
+    {
+        const QuestionRows &rows = engine().rows;
+        const size_t g = static_cast<size_t>(rows.gapindex);
+        for (size_t k = 1; k <= static_cast<size_t>(rows.gapparts[g]); ++k) {
+            if (!rows.partused[g][k])
+                return rows.gapsolutions[g][k];
+        }
+        return {};
+    }
+
+    // Types Latin text with real keys: Shift for a capital, the prefix key for a long vowel.
+    bool typeKeys(const std::string &latin1)
+    {
+        for (unsigned char c : latin1) {
+            const char base = LatinText::baseVowel(c);
+            const char letter = base ? LatinText::asciiUpper(base) : LatinText::asciiUpper(static_cast<char>(c));
+            if (letter < 'A' || letter > 'Z')
+                return false;
+        }
+        if (latin1.empty())
+            return false;
+        for (unsigned char c : latin1) {
+            const char base = LatinText::baseVowel(c);
+            const char letter = base ? LatinText::asciiUpper(base) : LatinText::asciiUpper(static_cast<char>(c));
+            if (base)
+                QTest::keyClick(form, Qt::Key_1);
+            if ((c >= 'A' && c <= 'Z') || (base && c < 0xE0))
+                QTest::keyClick(form, Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyClick(form, static_cast<Qt::Key>(letter));
+        }
+        return true;
+    }
+
+    std::unique_ptr<Windows> windows;
+    TForm1 *form = nullptr;
+    std::vector<Media> cues;
+
+private:
+    QString m_oldDir;
+};
+
+TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
+{
+    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 1"));
+    EXPECT_NE(form->Lheadline->text(), QStringLiteral("Headline"));
+    EXPECT_NE(engine().screen.row(engine().rows.displayrow).text.find("|_"), std::string::npos);
+    expectRowsRendered();
+    form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-1-first-question.png"));
+
+    bool revealed = false;
+    bool pageShot = false;
+    int finishedLines = 0;
+    for (int step = 0; step < 400 && engine().navigation.curpensum == 1; ++step) {
+        if (engine().cycle.pagedone) {
+            if (!pageShot)
+                form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-2-page-done.png"));
+            pageShot = true;
+            QTest::keyClick(form, Qt::Key_Space);
+            if (engine().navigation.curpensum == 1) {
+                for (int n = engine().rows.displayrow + 1; n <= 10; ++n)
+                    EXPECT_EQ(engine().screen.row(n).text, "") << "the page is cleared";
+            }
+            continue;
+        }
+        const int row = engine().rows.displayrow;
+        if (!revealed || !typeKeys(nextExpected())) {
+            for (int wrong = 0; wrong < 3; ++wrong) {
+                QTest::keyClick(form, Qt::Key_Q);
+                QTest::keyClick(form, Qt::Key_Return);
+            }
+            revealed = true;
+        } else {
+            QTest::keyClick(form, Qt::Key_Return);
+            EXPECT_TRUE(form->LEval3->isVisible());
+        }
+        expectRowsRendered();
+        if (engine().screen.row(row).colour == Colours::green)
+            ++finishedLines;
+    }
+    EXPECT_EQ(engine().navigation.curpensum, 2);
+    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 2"));
+    EXPECT_GT(finishedLines, 0);
+    EXPECT_TRUE(pageShot);
+    form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-3-exercise-2.png"));
+    ASSERT_GE(cues.size(), 4u);
+    EXPECT_EQ(std::vector<Media>(cues.begin(), cues.begin() + 3), std::vector<Media>(3, Media::MediaWrong));
+    EXPECT_EQ(cues.back(), Media::MediaVox);
+}
+
+TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestion)
+{
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        QPushButton *item = form->findChild<QPushButton *>(QStringLiteral("chapter%1").arg(chapter));
+        ASSERT_NE(item, nullptr);
+        item->click();
+        EXPECT_EQ(engine().navigation.curchapter, chapter);
+        for (int pensum = 1; pensum <= engine().navigation.pensumcount; ++pensum) {
+            if (!engine().paths.exists(CoursePaths::exerciseFile(chapter, pensum)))
+                continue;
+            QTest::mouseClick(form->pensumbuttons[static_cast<size_t>(pensum - 1)], Qt::LeftButton);
+            EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium %1").arg(pensum));
+            EXPECT_FALSE(form->Lheadline->text().isEmpty());
+            bool shown = false;
+            for (const ScreenModel::Row &row : engine().screen.rows)
+                shown = shown || !row.text.empty();
+            EXPECT_TRUE(shown) << chapter << "/" << pensum;
+            if (engine().exercise.exercisetype != QuestionCycle::readThrough && !engine().cycle.pagedone)
+                EXPECT_NE(engine().screen.row(engine().rows.displayrow).text.find("|_"), std::string::npos)
+                    << chapter << "/" << pensum;
+            expectRowsRendered();
+            if (chapter == 2 && pensum == 3)
+                form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-4-chapter2-exercise3.png"));
+        }
+    }
+}
+
+} // namespace
