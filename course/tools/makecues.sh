@@ -19,6 +19,6 @@ sox "$tmp/w1.wav" "$tmp/w2.wav" "$tmp/wrong.wav" lowpass 1500 gain -n -8
 lame --quiet -b 128 "$tmp/wrong.wav" "$out/wrong.MP3"
 
 # Page turn: a short burst of filtered noise that swells and dies away.
-sox -n -r 22050 -c 1 "$tmp/p.wav" synth 0.35 pinknoise band 2500 1800 \
+sox -n -r 44100 -c 1 "$tmp/p.wav" synth 0.35 pinknoise band 2500 1800 \
     fade t 0.12 0.35 0.2 gain -n -10
 sox "$tmp/p.wav" -b 16 "$out/pagina.wav"

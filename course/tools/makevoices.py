@@ -29,8 +29,14 @@ WELCOME = "Salvē, amīce! Linguam Latīnam hīc discimus. Incipiāmus!"
 
 
 def speak(text, path):
-    subprocess.run(["espeak-ng", "-v", "la", "-s", "130", "-w", path, text],
+    # The voice comes out at 22050 Hz; stored at the program's mixing rate of
+    # 44100 Hz, a voice needs no resampling when it is opened (the welcome is
+    # opened while the program starts).
+    spoken = path + ".22050.wav"
+    subprocess.run(["espeak-ng", "-v", "la", "-s", "130", "-w", spoken, text],
                    check=True)
+    subprocess.run(["sox", spoken, "-r", "44100", path], check=True)
+    os.remove(spoken)
 
 
 def main(out):
