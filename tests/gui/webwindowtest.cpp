@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const QString course = QStringLiteral(CALVENTA_TEST_DATA "/pages");
@@ -24,6 +29,20 @@ bool webEngineInProcess()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+// A port of this machine on which nothing listens.
+int closedPort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(s, reinterpret_cast<sockaddr *>(&address), length);
+    ::getsockname(s, reinterpret_cast<sockaddr *>(&address), &length);
+    ::close(s);
+    return ntohs(address.sin_port);
 }
 
 class WebWindowTest : public ::testing::Test
@@ -98,8 +117,7 @@ TEST_F(WebWindowTest, EveryShowingComesBackToItsPlaceAndStartPage)
 
 TEST_F(WebWindowTest, AnUnreachableSiteShowsTheEnginesErrorPageAndTheWindowClosesAsUsual)
 {
-    // Nothing listens on port 1 of this machine.
-    web->setStartAddress(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    web->setStartAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())));
     bool loadOk = true;
     QSignalSpy loaded(web, &TForm9::loadFinished);
     ModalCloser closer([&](QWidget *) {
