@@ -2,7 +2,8 @@
 # Makes the Debian package, unpacks it into a scratch root and checks what a
 # learner gets: the files in their places, valid desktop metadata, a clean
 # sample course, no web engine at start-up, and the installed program starting
-# in its sample course, staying up and leaving on SIGTERM.
+# in its sample course (and in an empty folder, where it finds no course),
+# staying up and leaving on SIGTERM.
 #   packagetest.sh BUILD_DIR
 set -eu
 build=$1
@@ -57,3 +58,15 @@ wait "$pid" || status=$?
 cat "$scratch/run.log"
 [ "$status" -eq 143 ] || fail "exit status $status after SIGTERM, not 143"
 echo "installed program: up for 3 s in its sample course, left on SIGTERM with status $status"
+
+# Started where there is no course, it opens on an empty page and waits.
+mkdir "$scratch/empty"
+(cd "$scratch/empty" && exec "$root/usr/bin/calventa") >"$scratch/empty.log" 2>&1 &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || { cat "$scratch/empty.log"; fail "the program did not stay up without a course"; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 143 ] || { cat "$scratch/empty.log"; fail "exit status $status without a course"; }
+echo "installed program without a course: up for 2 s, left on SIGTERM"
