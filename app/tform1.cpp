@@ -8,6 +8,7 @@
 #include "app/keymap.h"
 #include "app/marginview.h"
 #include "app/soundplayers.h"
+#include "content/latintext.h"
 #include "flow/engine.h"
 #include "pages/pagetable.h"
 
@@ -329,7 +330,9 @@ void TForm1::handle(Handler &&handler)
 void TForm1::render()
 {
     const ScreenModel &s = m_engine->screen;
-    Lheadline->setText(QString::fromLatin1(s.headline.data(), static_cast<qsizetype>(s.headline.size())));
+    // The headline keeps its serif face, which draws no macrons at the course's
+    // codes, so its long vowels are shown as Unicode macron letters.
+    Lheadline->setText(QString::fromStdString(LatinText::toUtf8Macrons(s.headline)));
     Lsubheader->setText(CourseFont::display(s.subheader));
     for (int n = 1; n <= 10; ++n) {
         QLabel *label = rowlabels[static_cast<size_t>(n - 1)];

@@ -98,7 +98,8 @@ private:
 TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
 {
     EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 1"));
-    EXPECT_NE(form->Lheadline->text(), QStringLiteral("Headline"));
+    // "In forö" in the file: the headline's serif face shows the long vowel as ō.
+    EXPECT_EQ(form->Lheadline->text(), QStringLiteral("In for\u014D"));
     EXPECT_NE(engine().screen.row(engine().rows.displayrow).text.find("|_"), std::string::npos);
     expectRowsRendered();
     form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-1-first-question.png"));
