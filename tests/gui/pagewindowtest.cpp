@@ -170,7 +170,9 @@ TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
     for (QLabel *label : form->rowlabels)
         if (!label->text().isEmpty())
             row = label;
-    const QString rowText = row ? row->text() : QString();
+    ASSERT_NE(row, nullptr);
+    const QString rowText = row->text();
+    ASSERT_TRUE(rowText.contains(QStringLiteral("bon"))) << rowText.toStdString();
 
     ModalCloser closer([&](QWidget *w) {
         ASSERT_EQ(w, windows->Fpages.get());
@@ -182,9 +184,7 @@ TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
     choose(QStringLiteral("index2"));
     EXPECT_EQ(closer.seen(), 1);
     EXPECT_EQ(ScreenState(form->engine().screen).parts, before.parts);
-    if (row) {
-        EXPECT_EQ(row->text(), rowText);
-    }
+    EXPECT_EQ(row->text(), rowText);
 }
 
 TEST_F(PageMenuTest, AMissingPageIsSilence)
