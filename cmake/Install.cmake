@@ -63,6 +63,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debug information stays in the build.
+set(CPACK_STRIP_FILES ON)
 # The web window's engine is loaded only when that window opens; the plugin's
-# libraries still come in through its dependencies.
+# libraries still come in through the package's dependencies.
 include(CPack)
