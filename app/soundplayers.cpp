@@ -34,6 +34,9 @@ struct SoundPlayers::Private
 
 void SoundPlayers::Private::openAudio()
 {
+    // The program takes SIGINT, SIGTERM and SIGHUP itself, so that the display
+    // mode is restored on the way out; the sound library must leave them alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A 1024-frame buffer keeps a cue's delay near 23 ms.
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         // No sound device: the program runs silently on the dummy driver.
