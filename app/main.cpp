@@ -13,8 +13,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The application title, "Calventa", is not made the display name: Qt
+    // would append that to every window's caption ("CALVENTA — Calventa").
     QApplication::setApplicationName(QStringLiteral("Calventa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Calventa"));
 
     // A signal closes the open windows (a message box of start-up among them)
     // and leaves the event loop; the main window's close handler runs on the

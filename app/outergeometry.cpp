@@ -13,13 +13,23 @@ void OuterGeometry::place(const QRect &outer)
 {
     m_outer = outer;
     m_pending = true;
+    watchHandle();
     apply();
 }
 
 QMargins OuterGeometry::frameMargins() const
 {
     const QWindow *handle = m_window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    // An unmapped window reports no frame.
+    return margins.isNull() ? m_known : margins;
+}
+
+void OuterGeometry::watchHandle()
+{
+    // The platform window exists from the first showing on; it is told of exposure.
+    if (QWindow *handle = m_window->windowHandle())
+        handle->installEventFilter(this);
 }
 
 void OuterGeometry::apply()
@@ -30,22 +40,36 @@ void OuterGeometry::apply()
     m_window->resize(m_outer.size().shrunkBy(m_applied));
 }
 
+void OuterGeometry::check()
+{
+    const QWindow *handle = m_window->windowHandle();
+    if (handle && !handle->frameMargins().isNull())
+        m_known = handle->frameMargins();
+    if (frameMargins() != m_applied)
+        apply();
+}
+
 bool OuterGeometry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && m_pending) {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (frameMargins() != m_applied)
-                apply();
-            break;
-        case QEvent::Hide:
+    if (!m_pending)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        watchHandle();
+        check();
+        break;
+    case QEvent::Expose:
+    case QEvent::WindowActivate:
+    case QEvent::Move:
+    case QEvent::Resize:
+        check();
+        break;
+    case QEvent::Hide:
+        if (watched == m_window)
             m_pending = false;
-            break;
-        default:
-            break;
-        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

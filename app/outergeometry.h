@@ -7,9 +7,9 @@
 class QWidget;
 
 // Gives a top-level window an outer rectangle, frame included. The window
-// manager tells the frame's size only once the window is mapped, so the
-// rectangle is set again whenever the frame turns out other than assumed
-// while the window is shown.
+// manager tells the frame's size only once the window is mapped, so until then
+// the frame of the last showing is assumed, and the rectangle is set again when
+// the frame turns out otherwise.
 class OuterGeometry : public QObject
 {
 public:
@@ -22,10 +22,13 @@ protected:
 
 private:
     QMargins frameMargins() const;
+    void watchHandle();
     void apply();
+    void check();
 
     QWidget *m_window;
     QRect m_outer;
     QMargins m_applied;
+    QMargins m_known;
     bool m_pending = false;
 };

@@ -293,7 +293,6 @@ void TForm1::FormCreate()
     DisplayMode::screenSize(savedwidth, savedheight);
     if (savedwidth != 1024 && savedheight != 768 && savedwidth > 0)
         DisplayMode::SetScreenResolution(1024, 768);
-    qApp->setApplicationDisplayName(QStringLiteral("Calventa"));
     CourseFont::assignfont();
     for (QLabel *row : rowlabels)
         row->setFont(CourseFont::font(21, true));

@@ -42,6 +42,8 @@ TFpages::TFpages(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The window takes the size the page asks for, however small.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(scrollArea);
 
     m_geometry = new OuterGeometry(this);
