@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -129,6 +130,31 @@ std::string randomBytes(size_t size, unsigned seed)
     return bytes;
 }
 
+// A BMP file header and a 40-byte info header, pixels at byte 54.
+std::string bmpHeader(std::int32_t width, std::int32_t height, int bitCount, int compression)
+{
+    std::string h = "BM";
+    const auto put = [&h](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            h += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(54 + 3000, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(bitCount), 2);
+    put(static_cast<std::uint32_t>(compression), 4);
+    put(0, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    return h;
+}
+
 std::string megabyteLine() { return std::string(1 << 20, 'a') + " # b"; }
 
 struct Fault
@@ -203,6 +229,13 @@ std::vector<Fault> faults()
     }, Box::Shown);
     add("TruncatedBmpHeader", [](const Course &c) { c.write("expages/gr1.bmp", c.read("expages/gr1.bmp").substr(0, 20)); },
         Box::Shown);
+    // Headers whose sizes promise more pixels than any screen: the second one's
+    // byte count overflows 64 bits to the size of its header.
+    add("HugeRleBmp", [](const Course &c) { c.write("expages/gr1.bmp", bmpHeader(60000, 60000, 8, 1) + randomBytes(3000, 9)); },
+        Box::Shown);
+    add("OverflowingBmp", [](const Course &c) {
+        c.write("expages/gr1.bmp", bmpHeader(1 << 30, std::numeric_limits<std::int32_t>::min(), 64, 0) + randomBytes(3000, 9));
+    }, Box::Shown);
     add("RandomBmp", [](const Course &c) { c.write("expages/gr1.bmp", "BM" + randomBytes(20000, 7)); }, Box::Shown);
     add("TruncatedMp3", [](const Course &c) {
         const std::string mp3 = c.file("exmedia/right.MP3");
