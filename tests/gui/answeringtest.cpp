@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "flow/engine.h"
+#include "tests/gui/programincourse.h"
 
 #include <QDir>
 #include <QLabel>
@@ -14,23 +15,15 @@
 namespace {
 
 // Works an exercise in the main window with real key events.
-class AnsweringTest : public ::testing::Test
+class AnsweringTest : public ProgramInCourse
 {
 protected:
     void SetUp() override
     {
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(CALVENTA_TEST_DATA "/walkcourse"));
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        startIn(QStringLiteral(CALVENTA_TEST_DATA "/walkcourse"));
         form->effects().cuePlayed = [this](Media m) { cues.push_back(m); };
         form->show();
         QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        QDir::setCurrent(m_oldDir);
     }
 
     QString rowText(int n) const { return form->rowlabels[static_cast<size_t>(n - 1)]->text(); }
@@ -45,12 +38,7 @@ protected:
     void enter() { QTest::keyClick(form, Qt::Key_Return); }
     void shot(const char *name) { EXPECT_TRUE(form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + name)); }
 
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
     std::vector<Media> cues;
-
-private:
-    QString m_oldDir;
 };
 
 TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)

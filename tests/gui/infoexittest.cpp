@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "tests/gui/modalcloser.h"
+#include "tests/gui/programincourse.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,12 +21,11 @@ namespace {
 
 const QString course = QStringLiteral(CALVENTA_TEST_DATA "/pages");
 
-class InfoExitTest : public ::testing::Test
+class InfoExitTest : public ProgramInCourse
 {
 protected:
     void SetUp() override
     {
-        m_oldDir = QDir::currentPath();
         // The fixture course with a course font, so that closing has one to remove.
         ASSERT_TRUE(m_dir.isValid());
         for (const QString &sub : {QStringLiteral("exdata"), QStringLiteral("exmedia")}) {
@@ -35,25 +35,14 @@ protected:
         }
         QFile::copy(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"),
                     m_dir.filePath(QStringLiteral("exmedia/Latin2b.TTF")));
-        QDir::setCurrent(m_dir.path());
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        startIn(m_dir.path());
         form->show();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        QDir::setCurrent(m_oldDir);
     }
 
     QAction *action(const char *name) { return form->findChild<QAction *>(QString::fromLatin1(name)); }
 
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
-
 private:
     QTemporaryDir m_dir;
-    QString m_oldDir;
 };
 
 TEST_F(InfoExitTest, InfoShowsThreeLinesInAPlainCalventaBox)

@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "flow/engine.h"
+#include "tests/gui/programincourse.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -15,21 +16,13 @@
 namespace {
 
 // Runs the program's windows in a course directory given as current directory.
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public ProgramInCourse
 {
 protected:
     void SetUp() override
     {
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(CALVENTA_TEST_DATA "/mixedcase"));
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        startIn(QStringLiteral(CALVENTA_TEST_DATA "/mixedcase"));
         form->show();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        QDir::setCurrent(m_oldDir);
     }
 
     template <typename T>
@@ -39,12 +32,6 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
-
-private:
-    QString m_oldDir;
 };
 
 TEST_F(MainWindowTest, LayoutOfTheMainWindow)

@@ -4,6 +4,7 @@
 #include "flow/engine.h"
 #include "pages/tfpages.h"
 #include "tests/gui/modalcloser.h"
+#include "tests/gui/programincourse.h"
 
 #include <QAction>
 #include <QDir>
@@ -112,21 +113,13 @@ TEST(PageWindow, AFileThatIsNoBitmapIsAnErrorAndKeepsTheLastPage)
 
 // The program's windows in the fixture course, which has one exercise and
 // three pages: Index2.BMP, gr1.bmp (text) and gr2.bmp (cut short).
-class PageMenuTest : public ::testing::Test
+class PageMenuTest : public ProgramInCourse
 {
 protected:
     void SetUp() override
     {
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(course);
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        startIn(course);
         form->show();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        QDir::setCurrent(m_oldDir);
     }
 
     void choose(const QString &page)
@@ -135,12 +128,6 @@ protected:
         ASSERT_NE(action, nullptr) << page.toStdString();
         action->trigger();
     }
-
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
-
-private:
-    QString m_oldDir;
 };
 
 // What the main window shows of the exercise: the rows with the typed answer,

@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "content/latintext.h"
 #include "flow/engine.h"
+#include "tests/gui/programincourse.h"
 
 #include <QDir>
 #include <QLabel>
@@ -16,27 +17,17 @@ namespace {
 
 // The first exercise of the built sample course, worked by keyboard in the
 // window as a learner would, with the first gap revealed after three wrong tries.
-class SampleCourseAnswering : public ::testing::Test
+class SampleCourseAnswering : public ProgramInCourse
 {
 protected:
     void SetUp() override
     {
         if (!QDir(QStringLiteral(CALVENTA_SAMPLE_COURSE "/exdata")).exists())
             GTEST_SKIP() << "the sample course is not built";
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(CALVENTA_SAMPLE_COURSE));
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        startIn(QStringLiteral(CALVENTA_SAMPLE_COURSE));
         form->effects().cuePlayed = [this](Media m) { cues.push_back(m); };
         form->show();
         QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
-    }
-    void TearDown() override
-    {
-        if (!windows)
-            return;
-        windows.reset();
-        QDir::setCurrent(m_oldDir);
     }
 
     Engine &engine() { return form->engine(); }
@@ -87,12 +78,7 @@ protected:
         return true;
     }
 
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
     std::vector<Media> cues;
-
-private:
-    QString m_oldDir;
 };
 
 TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)

@@ -3,6 +3,7 @@
 #include "app/tform9.h"
 #include "app/windows.h"
 #include "tests/gui/modalcloser.h"
+#include "tests/gui/programincourse.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,32 +46,19 @@ int closedPort()
     return ntohs(address.sin_port);
 }
 
-class WebWindowTest : public ::testing::Test
+class WebWindowTest : public ProgramInCourse
 {
 protected:
     void SetUp() override
     {
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(course);
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        startIn(course);
         web = windows->Form9.get();
         form->show();
-    }
-    void TearDown() override
-    {
-        windows.reset();
-        QDir::setCurrent(m_oldDir);
     }
 
     void chooseWww() { form->findChild<QAction *>(QStringLiteral("WWW2"))->trigger(); }
 
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
     TForm9 *web = nullptr;
-
-private:
-    QString m_oldDir;
 };
 
 TEST_F(WebWindowTest, TheEngineIsLoadedOnlyWhenTheWindowFirstOpens)
