@@ -49,8 +49,9 @@ std::string BitmapFile::defect(const std::string &head, std::uint64_t fileSize)
     if (compression != uncompressed && compression != bitfields && compression != alphaBitfields)
         return {};
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4;
-    const std::uint64_t needed = dataOffset + rowBytes * static_cast<std::uint64_t>(std::llabs(height));
-    if (fileSize < needed)
+    const auto rows = static_cast<std::uint64_t>(std::llabs(height));
+    // Divided, not multiplied: a header may promise more rows than 64 bits can count bytes.
+    if (dataOffset > fileSize || (rowBytes > 0 && rows > (fileSize - dataOffset) / rowBytes))
         return "the picture data is cut short";
     return {};
 }

@@ -51,6 +51,8 @@ TEST(BitmapFile, FindsFilesCutShortAndHeadersThatAreNoBitmap)
         {"text", "This is a page in words.", 24, false},
         {"empty", "", 0, false},
         {"header cut short", header(64, 48, 24).substr(0, 30), 30, false},
+        {"rows whose byte count overflows", header(1 << 30, INT32_MIN, 64), 1000, false},
+        {"data offset past the end", header(10, 3, 24), 50, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(BitmapFile::defect(c.head, c.size).empty(), c.sound) << c.what;
