@@ -11,10 +11,10 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(exercise solution notes tablelist table1 table2 table3 table4 table6 table7 rtf keys)
 here=$(dirname "$0")
 mkdir -p "$build/fuzz/artifacts"
-for spec in "${targets[@]}"; do
-    target=${spec%%:*}
+for entry in "${targets[@]}"; do
+    target=${entry%%:*}
     time=$seconds
-    [ "$spec" = "$target" ] || time=${spec#*:}
+    [ "$entry" = "$target" ] || time=${entry#*:}
     corpus=$build/fuzz/corpus/$target
     mkdir -p "$corpus"
     "$here/seeds.sh" "$build" "$target" "$corpus"
