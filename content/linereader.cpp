@@ -2,6 +2,7 @@
 
 #include "content/courseerror.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -32,7 +33,7 @@ std::vector<std::string> LineReader::split(const std::string &bytes)
     return lines;
 }
 
-std::string LineReader::readFile(const std::string &path)
+std::string LineReader::readFile(const std::string &path, std::size_t maxBytes)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -40,7 +41,13 @@ std::string LineReader::readFile(const std::string &path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw CourseError("Cannot open " + path + ": " + std::strerror(errno));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char chunk[65536];
+    while (bytes.size() < maxBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
+        bytes.append(chunk, std::min<std::size_t>(static_cast<std::size_t>(in.gcount()), maxBytes - bytes.size()));
+        if (!in)
+            break;
+    }
     if (in.bad())
         throw CourseError("Cannot read " + path + ": input/output error");
     return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ class LineReader
 public:
     static std::vector<std::string> split(const std::string &bytes);
 
-    // The whole file as bytes; throws CourseError when it exists but can't be read.
-    static std::string readFile(const std::string &path);
+    // The file as bytes, at most maxBytes of them; throws CourseError when it
+    // exists but can't be read.
+    static std::string readFile(const std::string &path, std::size_t maxBytes = std::string::npos);
     static std::vector<std::string> readLines(const std::string &path);
 };

@@ -1,14 +1,9 @@
 #include "content/rtfreader.h"
 
-#include "content/courseerror.h"
 #include "content/linereader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
@@ -120,22 +115,7 @@ RichText RtfReader::plainText(const std::string &bytes)
 
 RichText RtfReader::readFile(const std::string &path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw CourseError("Cannot read " + path + ": it is a directory");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw CourseError("Cannot open " + path + ": " + std::strerror(errno));
-    std::string bytes;
-    char chunk[65536];
-    while (bytes.size() < maxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
-        bytes.append(chunk, std::min<std::size_t>(static_cast<std::size_t>(in.gcount()), maxFileBytes - bytes.size()));
-        if (!in)
-            break;
-    }
-    if (in.bad())
-        throw CourseError("Cannot read " + path + ": input/output error");
-    return read(bytes);
+    return read(LineReader::readFile(path, maxFileBytes));
 }
 
 RtfReader::RtfReader(const std::string &bytes) : m_bytes(bytes) { m_states.emplace_back(); }
