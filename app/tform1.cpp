@@ -51,6 +51,14 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QString &text)
     return label;
 }
 
+// A picture within its box, scaled down (keeping its proportions) only if it is larger.
+QPixmap fitted(const QPixmap &picture, const QSize &box)
+{
+    if (picture.isNull() || (picture.width() <= box.width() && picture.height() <= box.height()))
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 void setTextColour(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
@@ -163,12 +171,9 @@ void TForm1::buildEvaluationArea()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(504, 520, 105, 97);
     Image2->setAlignment(Qt::AlignCenter);
-    const QPixmap dogRight(QStringLiteral(":/images/dog-right.jpg"));
-    const QPixmap dogLeft(QStringLiteral(":/images/dog-left.jpg"));
-    if (!dogRight.isNull())
-        Image1->setPixmap(dogRight.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    if (!dogLeft.isNull())
-        Image2->setPixmap(dogLeft.scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The pictures are drawn at the size of their boxes.
+    Image1->setPixmap(fitted(QPixmap(QStringLiteral(":/images/dog-right.png")), Image1->size()));
+    Image2->setPixmap(fitted(QPixmap(QStringLiteral(":/images/dog-left.png")), Image2->size()));
 
     LEval1 = makeLabel(client, {424, 528, 38, 81}, QStringLiteral("!"));
     LEval2 = makeLabel(client, {455, 528, 38, 73}, QStringLiteral("!"));
@@ -238,31 +243,10 @@ void TForm1::buildMenus()
     info->addAction(QStringLiteral("INFO"), this, [this] { INFO2Click(); })->setObjectName(QStringLiteral("INFO2"));
     info->addAction(QStringLiteral("EXIT"), this, [this] { EXIT1Click(); })->setObjectName(QStringLiteral("EXIT1"));
 
-    // The chapter menu lists its 35 items in two columns.
+    // The chapter menu lists its 35 items in two columns, made when it first opens.
     chapterMenu = bar->addMenu(QStringLiteral("CAPITVLVM"));
     chapterMenu->setObjectName(QStringLiteral("CAPITVLVM1"));
-    auto *grid = new QWidget(chapterMenu);
-    auto *layout = new QGridLayout(grid);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(0);
-    for (int n = 1; n <= 35; ++n) {
-        auto *item = new QPushButton(QString::fromLatin1(chapterCaptions[n - 1]), grid);
-        item->setObjectName(QStringLiteral("chapter%1").arg(n));
-        item->setFlat(true);
-        item->setFocusPolicy(Qt::NoFocus);
-        item->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 3px 24px 3px 12px; border: none; }"
-                                           "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text); }"));
-        const int column = n <= chaptersInFirstColumn ? 0 : 1;
-        const int row = n <= chaptersInFirstColumn ? n - 1 : n - 1 - chaptersInFirstColumn;
-        layout->addWidget(item, row, column);
-        connect(item, &QPushButton::clicked, this, [this, n] {
-            chapterMenu->close();
-            handle([this, n] { m_engine->chapterItemClick(n); });
-        });
-    }
-    auto *gridAction = new QWidgetAction(chapterMenu);
-    gridAction->setDefaultWidget(grid);
-    chapterMenu->addAction(gridAction);
+    connect(chapterMenu, &QMenu::aboutToShow, this, &TForm1::buildChapterItems);
 
     QMenu *index = bar->addMenu(QStringLiteral("INDEX"));
     index->setObjectName(QStringLiteral("INDEXGRAMMATICVS1"));
@@ -286,6 +270,35 @@ void TForm1::buildMenus()
     QMenu *www = bar->addMenu(QStringLiteral("WWW"));
     www->setObjectName(QStringLiteral("WWW1"));
     www->addAction(QStringLiteral("WWW"), this, [this] { emit webRequested(); })->setObjectName(QStringLiteral("WWW2"));
+}
+
+void TForm1::buildChapterItems()
+{
+    if (!chapterMenu->actions().isEmpty())
+        return;
+    auto *grid = new QWidget(chapterMenu);
+    // One style sheet for all the items.
+    grid->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 3px 24px 3px 12px; border: none; }"
+                                       "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text); }"));
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    for (int n = 1; n <= 35; ++n) {
+        auto *item = new QPushButton(QString::fromLatin1(chapterCaptions[n - 1]), grid);
+        item->setObjectName(QStringLiteral("chapter%1").arg(n));
+        item->setFlat(true);
+        item->setFocusPolicy(Qt::NoFocus);
+        const int column = n <= chaptersInFirstColumn ? 0 : 1;
+        const int row = n <= chaptersInFirstColumn ? n - 1 : n - 1 - chaptersInFirstColumn;
+        layout->addWidget(item, row, column);
+        connect(item, &QPushButton::clicked, this, [this, n] {
+            chapterMenu->close();
+            handle([this, n] { m_engine->chapterItemClick(n); });
+        });
+    }
+    auto *gridAction = new QWidgetAction(chapterMenu);
+    gridAction->setDefaultWidget(grid);
+    chapterMenu->addAction(gridAction);
 }
 
 void TForm1::FormCreate()

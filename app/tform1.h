@@ -69,6 +69,7 @@ private:
     void FormCreate();
     void FormClose();
     void buildMenus();
+    void buildChapterItems();
     void buildRows();
     void buildEvaluationArea();
     void buildButtons();

@@ -12,33 +12,30 @@
 #include "tables/tformtab6.h"
 #include "tables/tformtab7.h"
 
-Windows::Windows()
-    : Form1(std::make_unique<TForm1>()), FormTab1(std::make_unique<TFormTab1>(Form1.get())),
-      FormTab2(std::make_unique<TFormTab2>(Form1.get())), FormTab3(std::make_unique<TFormTab3>(Form1.get())),
-      FormTab4(std::make_unique<TFormTab4>(Form1.get())), FormTab6(std::make_unique<TFormTab6>(Form1.get())),
-      FormTab7(std::make_unique<TFormTab7>(Form1.get())), Fpages(std::make_unique<TFpages>(Form1.get())),
-      Form9(std::make_unique<TForm9>(Form1.get()))
+namespace {
+
+template <typename Window>
+Window *made(std::unique_ptr<Window> &window, TForm1 *owner)
+{
+    if (!window) {
+        window = std::make_unique<Window>(owner);
+        window->setEffects(&owner->effects());
+    }
+    return window.get();
+}
+
+} // namespace
+
+Windows::Windows() : Form1(std::make_unique<TForm1>())
 {
     AppEffects &effects = Form1->effects();
-    for (TableWindow *w : {static_cast<TableWindow *>(FormTab1.get()), static_cast<TableWindow *>(FormTab2.get()),
-                           static_cast<TableWindow *>(FormTab3.get()), static_cast<TableWindow *>(FormTab4.get()),
-                           static_cast<TableWindow *>(FormTab6.get()), static_cast<TableWindow *>(FormTab7.get())})
-        w->setEffects(&effects);
     effects.tableShower = [this](int tabletype, const std::string &path) {
-        switch (tabletype) {
-        case 1: FormTab1->showTable(path); break;
-        case 2:
-        case 5: FormTab2->showTable(path); break;
-        case 3: FormTab3->showTable(path); break;
-        case 4: FormTab4->showTable(path); break;
-        case 6: FormTab6->showTable(path); break;
-        case 7: FormTab7->showTable(path); break;
-        default: break;
-        }
+        if (TableWindow *window = table(tabletype))
+            window->showTable(path);
     };
-    effects.pageShower = [this](const std::string &path) { Fpages->showPage(path); };
-    QObject::connect(Form1.get(), &TForm1::webRequested, Form9.get(),
-                     [this] { ErrorBox::guarded(Form1.get(), [this] { Form9->showWeb(); }); });
+    effects.pageShower = [this](const std::string &path) { pages().showPage(path); };
+    QObject::connect(Form1.get(), &TForm1::webRequested, Form1.get(),
+                     [this] { ErrorBox::guarded(Form1.get(), [this] { web().showWeb(); }); });
 }
 
 Windows::~Windows()
@@ -53,4 +50,32 @@ Windows::~Windows()
     FormTab2.reset();
     FormTab1.reset();
     Form1.reset();
+}
+
+TableWindow *Windows::table(int tabletype)
+{
+    switch (tabletype) {
+    case 1: return made(FormTab1, Form1.get());
+    case 2:
+    case 5: return made(FormTab2, Form1.get());
+    case 3: return made(FormTab3, Form1.get());
+    case 4: return made(FormTab4, Form1.get());
+    case 6: return made(FormTab6, Form1.get());
+    case 7: return made(FormTab7, Form1.get());
+    default: return nullptr;
+    }
+}
+
+TFpages &Windows::pages()
+{
+    if (!Fpages)
+        Fpages = std::make_unique<TFpages>(Form1.get());
+    return *Fpages;
+}
+
+TForm9 &Windows::web()
+{
+    if (!Form9)
+        Form9 = std::make_unique<TForm9>(Form1.get());
+    return *Form9;
 }

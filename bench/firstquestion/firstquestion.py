@@ -16,7 +16,7 @@ import subprocess
 import sys
 import time
 
-build, course = sys.argv[1], sys.argv[2]
+build, course = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
 benches = {
     "floor": os.path.join(build, "bench", "firstquestion", "bench_floor"),

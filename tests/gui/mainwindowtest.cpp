@@ -59,6 +59,9 @@ TEST_F(MainWindowTest, LayoutOfTheMainWindow)
         EXPECT_EQ(w->geometry(), part.geometry) << part.name;
     }
     EXPECT_EQ(child<QGroupBox>("GroupBox1")->title(), QStringLiteral("EXERCITIVM"));
+    // The guard dogs, drawn at the size of their boxes.
+    EXPECT_EQ(child<QLabel>("Image1")->pixmap().size(), QSize(109, 97));
+    EXPECT_EQ(child<QLabel>("Image2")->pixmap().size(), QSize(105, 93));
     EXPECT_EQ(child<QPushButton>("Button1")->text(), QStringLiteral(">>"));
     EXPECT_EQ(child<QPushButton>("Button2")->text(), QStringLiteral("CAP +"));
     EXPECT_EQ(child<QPushButton>("Button3")->text(), QStringLiteral("CAP -"));
@@ -74,8 +77,19 @@ TEST_F(MainWindowTest, MenusAndExerciseButtons)
     for (QAction *a : form->menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"INFO", "CAPITVLVM", "INDEX", "GRAMMATICA", "WWW"}));
+    // The chapter items are made when the menu first opens, in two columns from "XIX".
+    EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("chapter1")), nullptr);
+    form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
     EXPECT_EQ(child<QPushButton>("chapter1")->text(), QStringLiteral("I"));
     EXPECT_EQ(child<QPushButton>("chapter35")->text(), QStringLiteral("XXXV"));
+    const QPoint first = child<QPushButton>("chapter1")->pos(), second = child<QPushButton>("chapter19")->pos();
+    EXPECT_EQ(second.y(), first.y());
+    EXPECT_GT(second.x(), first.x());
+    EXPECT_GT(child<QPushButton>("chapter18")->pos().y(), child<QPushButton>("chapter35")->pos().y());
+    form->chapterMenu->close();
+    form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
+    EXPECT_EQ(form->findChildren<QPushButton *>(QStringLiteral("chapter1")).size(), 1);
+    form->chapterMenu->close();
     // Chapter 1 has eleven exercises.
     EXPECT_TRUE(child<QPushButton>("Button14")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("Button15")->isEnabled());

@@ -162,8 +162,8 @@ TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
     ASSERT_TRUE(rowText.contains(QStringLiteral("bon"))) << rowText.toStdString();
 
     ModalCloser closer([&](QWidget *w) {
-        ASSERT_EQ(w, windows->Fpages.get());
-        EXPECT_EQ(windows->Fpages->Image1->pixmap().size(), QSize(64, 48));
+        ASSERT_EQ(w, &windows->pages());
+        EXPECT_EQ(windows->pages().Image1->pixmap().size(), QSize(64, 48));
         EXPECT_EQ(w->frameGeometry(), QRect(60, 20, 89, 88));
         EXPECT_TRUE(w->isModal());
         saveScreenshot(w, QStringLiteral("pagewindow-index2.png"));
@@ -190,7 +190,7 @@ TEST_F(PageMenuTest, AnUnreadablePageShowsTheCalventaBoxAndNoWindow)
         auto *box = qobject_cast<QMessageBox *>(w);
         ASSERT_NE(box, nullptr) << w->metaObject()->className();
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Calventa"));
-        EXPECT_FALSE(windows->Fpages->isVisible());
+        EXPECT_FALSE(windows->pages().isVisible());
         texts << box->text();
     });
     choose(QStringLiteral("gr1"));

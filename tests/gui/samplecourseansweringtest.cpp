@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -133,6 +134,7 @@ TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
 TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestion)
 {
     for (int chapter = 1; chapter <= 3; ++chapter) {
+        form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
         QPushButton *item = form->findChild<QPushButton *>(QStringLiteral("chapter%1").arg(chapter));
         ASSERT_NE(item, nullptr);
         item->click();
@@ -147,9 +149,10 @@ TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestio
             for (const ScreenModel::Row &row : engine().screen.rows)
                 shown = shown || !row.text.empty();
             EXPECT_TRUE(shown) << chapter << "/" << pensum;
-            if (engine().exercise.exercisetype != QuestionCycle::readThrough && !engine().cycle.pagedone)
+            if (engine().exercise.exercisetype != QuestionCycle::readThrough && !engine().cycle.pagedone) {
                 EXPECT_NE(engine().screen.row(engine().rows.displayrow).text.find("|_"), std::string::npos)
                     << chapter << "/" << pensum;
+            }
             expectRowsRendered();
             if (chapter == 2 && pensum == 3)
                 form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-4-chapter2-exercise3.png"));

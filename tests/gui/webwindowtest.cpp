@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         startIn(course);
-        web = windows->Form9.get();
+        web = &windows->web();
         form->show();
     }
 

@@ -216,15 +216,31 @@ QImage layMosaic(int width, int height, double tessera)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: mosaic dog-right.jpg dog-left.jpg\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: mosaic RIGHT LEFT [RIGHT_WxH LEFT_WxH]\n");
         return 2;
     }
-    // Three times the window's picture size, so the smooth scaling keeps the stones crisp.
+    // Laid at three times the window's picture size, so the smooth scaling keeps
+    // the stones crisp. With sizes given, each picture is scaled here to fit its
+    // box, keeping its proportions, and the window shows it as it is.
     const QImage right = layMosaic(327, 291, 6.0);
     const QImage left = right.mirrored(true, false);
-    if (!right.save(QString::fromLocal8Bit(argv[1]), "JPEG", 90) ||
-        !left.save(QString::fromLocal8Bit(argv[2]), "JPEG", 90)) {
+    auto fitted = [&](const QImage &image, int sizeArg) {
+        if (argc != 5)
+            return image;
+        int w = 0, h = 0;
+        if (std::sscanf(argv[sizeArg], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+            return QImage();
+        return image.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage rightOut = fitted(right, 3), leftOut = fitted(left, 4);
+    if (rightOut.isNull() || leftOut.isNull()) {
+        std::fprintf(stderr, "mosaic: a size is WIDTHxHEIGHT\n");
+        return 2;
+    }
+    // The file's suffix picks the format.
+    if (!rightOut.save(QString::fromLocal8Bit(argv[1]), nullptr, 90) ||
+        !leftOut.save(QString::fromLocal8Bit(argv[2]), nullptr, 90)) {
         std::fprintf(stderr, "mosaic: cannot write the pictures\n");
         return 1;
     }
