@@ -1,6 +1,7 @@
 #include "app/crashguard.h"
 
 #include "app/displaymode.h"
+#include "app/quitsignals.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -33,10 +34,16 @@ void restoreDisplay()
     std::abort();
 }
 
-void onFatalSignal(int signal)
+void onFatalSignal(int signal, siginfo_t *info, void *)
 {
     // The program is already broken: a restore that hangs must not keep it alive.
     ::alarm(5);
+    // Sent by another process (kill -ABRT, say), the signal finds the program
+    // sound but anywhere, perhaps inside the allocator: the event loop ends it
+    // the orderly way, as it ends SIGTERM, and the program exits with 128 plus
+    // the signal. Restoring from here could deadlock on a lock it holds.
+    if (info && (info->si_code == SI_USER || info->si_code == SI_QUEUE) && QuitSignals::deliver(signal))
+        return;
     restoreDisplay();
     // The handler was reset on entry; the signal ends the program once this returns.
     ::raise(signal);
@@ -50,9 +57,9 @@ void CrashGuard::install(int width, int height)
     restoreHeight = height;
     previousTerminate = std::set_terminate(onTerminate);
     struct sigaction action = {};
-    action.sa_handler = onFatalSignal;
+    action.sa_sigaction = onFatalSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = SA_RESETHAND | SA_SIGINFO;
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         sigaction(signal, &action, nullptr);
 }

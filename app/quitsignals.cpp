@@ -16,19 +16,25 @@ const int quitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // Only async-signal-safe calls here: the work is done in the event loop.
 void onSignal(int signal)
 {
-    if (pending) {
+    if (!QuitSignals::deliver(signal)) {
         std::signal(signal, SIG_DFL);
         raise(signal);
-        return;
     }
+}
+
+} // namespace
+
+bool QuitSignals::deliver(int signal)
+{
+    if (pending || signalPipe[1] < 0)
+        return false;
     pending = signal;
     const unsigned char byte = static_cast<unsigned char>(signal);
     const int savedErrno = errno;
     [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
     errno = savedErrno;
+    return true;
 }
-
-} // namespace
 
 QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 {

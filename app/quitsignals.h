@@ -18,6 +18,11 @@ public:
     // The signal that arrived, 0 while none has.
     int received() const { return m_received; }
 
+    // Hands a signal to the event loop as if it were one of the three, for the
+    // crash guard's handler; async-signal-safe. False when there is no event
+    // loop to take it, or a signal is already on its way.
+    static bool deliver(int signal);
+
 signals:
     void quitRequested(int signal);
 

@@ -381,6 +381,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window's children paint after it in the same pass; the signal comes
+    // on the next turn of the event loop, when all of them are on the screen.
+    if (!m_painted && event->type() == QEvent::Paint && watched == centralWidget()) {
+        m_painted = true;
+        QMetaObject::invokeMethod(this, &TForm1::firstPainted, Qt::QueuedConnection);
+    }
     // The window sees every key before the focused control does.
     if (event->type() == QEvent::KeyPress && watched != this && isActiveWindow()) {
         auto *w = qobject_cast<QWidget *>(watched);

@@ -59,6 +59,8 @@ public:
 signals:
     void infoRequested();
     void webRequested();
+    // Once, when the window's first paint (with the first question) is done.
+    void firstPainted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -82,4 +84,5 @@ private:
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<MarginView> m_marginView;
     bool m_closed = false;
+    bool m_painted = false;
 };

@@ -36,6 +36,15 @@ Windows::Windows() : Form1(std::make_unique<TForm1>())
     effects.pageShower = [this](const std::string &path) { pages().showPage(path); };
     QObject::connect(Form1.get(), &TForm1::webRequested, Form1.get(),
                      [this] { ErrorBox::guarded(Form1.get(), [this] { web().showWeb(); }); });
+    QObject::connect(Form1.get(), &TForm1::firstPainted, Form1.get(), [this] { makeTheOthers(); });
+}
+
+void Windows::makeTheOthers()
+{
+    for (int tabletype : {1, 2, 3, 4, 6, 7})
+        table(tabletype);
+    pages();
+    web();
 }
 
 Windows::~Windows()

@@ -13,16 +13,19 @@ class TFormTab7;
 class TFpages;
 class TForm9;
 
-// The program's nine windows. The main window is made at once; the table,
-// page and web windows are made the first time they are wanted, in their own
-// order of need, and then live until exit, so a window keeps what it holds
-// between showings. Starting with the main window alone brings the first
-// question up sooner and with less memory.
+// The program's nine windows, each made once and living until exit. The main
+// window is made first, and its start-up runs while it is made; the other
+// eight follow in their fixed order as soon as the main window has painted its
+// first question, so that the question is on the screen sooner. A window
+// wanted before then is made at once.
 class Windows
 {
 public:
     Windows();
     ~Windows();
+
+    // Makes the eight other windows, in their order, that are not made yet.
+    void makeTheOthers();
     Windows(const Windows &) = delete;
     Windows &operator=(const Windows &) = delete;
 

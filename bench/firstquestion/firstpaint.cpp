@@ -32,9 +32,15 @@ bool webEngineMapped()
 
 } // namespace
 
-FirstPaint::FirstPaint()
+FirstPaint::FirstPaint(bool startUpAfterPaint) : m_startUpDone(!startUpAfterPaint)
 {
     qApp->installEventFilter(this);
+}
+
+void FirstPaint::startUpDone()
+{
+    m_startUpDone = true;
+    reportWhenDone();
 }
 
 bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
@@ -49,17 +55,23 @@ bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
     clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
-                          + usage.ru_stime.tv_usec;
+    m_shownMicroseconds = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    m_cpuMicroseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+                        usage.ru_stime.tv_usec;
     // The paint itself runs after this filter; the next turn of the loop comes after it.
-    QTimer::singleShot(0, qApp, [now, cpu] {
-        std::printf("shown_us=%lld cpu_us=%lld peak_kb=%ld webengine=%d\n",
-                    static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000, cpu, peakKilobytes(),
-                    webEngineMapped() ? 1 : 0);
-        std::fflush(stdout);
-        // "hold" keeps the process for a look at its memory map.
-        if (!QCoreApplication::arguments().contains(QStringLiteral("hold")))
-            QCoreApplication::quit();
-    });
+    QTimer::singleShot(0, this, [this] { reportWhenDone(); });
     return false;
+}
+
+void FirstPaint::reportWhenDone()
+{
+    if (!m_seen || !m_startUpDone || m_reported)
+        return;
+    m_reported = true;
+    std::printf("shown_us=%lld cpu_us=%lld peak_kb=%ld webengine=%d\n", m_shownMicroseconds, m_cpuMicroseconds,
+                peakKilobytes(), webEngineMapped() ? 1 : 0);
+    std::fflush(stdout);
+    // "hold" keeps the process for a look at its memory map.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("hold")))
+        QCoreApplication::quit();
 }

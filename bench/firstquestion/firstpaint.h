@@ -6,15 +6,25 @@
 // ("Label1" to "Label10") that shows text, then prints on one line the
 // wall-clock time of that paint and the processor time spent until then, in
 // microseconds, the peak resident memory so far and whether the web engine is
-// mapped into the process, and quits (unless started with "hold").
+// mapped into the process, and quits (unless started with "hold"). With
+// startUpAfterPaint, the report waits for startUpDone(): the program's
+// start-up goes on after its first paint, and its memory counts.
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint();
+    explicit FirstPaint(bool startUpAfterPaint = false);
+
+    void startUpDone();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void reportWhenDone();
+
     bool m_seen = false;
+    bool m_reported = false;
+    bool m_startUpDone;
+    long long m_shownMicroseconds = 0;
+    long long m_cpuMicroseconds = 0;
 };

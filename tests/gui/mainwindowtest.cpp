@@ -3,6 +3,7 @@
 #include "flow/engine.h"
 #include "tests/gui/programincourse.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,28 @@ protected:
         return w;
     }
 };
+
+// The main window's start-up runs before the other eight windows exist; they
+// follow in their order once the first question has been painted.
+TEST(WindowsStartUp, TheOtherEightWindowsFollowTheFirstPaintInTheirOrder)
+{
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(CALVENTA_TEST_DATA "/mixedcase"));
+    {
+        Windows windows;
+        QStringList made;
+        QObject::connect(windows.Form1.get(), &TForm1::firstPainted, windows.Form1.get(), [&] {
+            for (QDialog *w : windows.Form1->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+                made << w->objectName();
+        });
+        EXPECT_TRUE(windows.Form1->findChildren<QDialog *>().isEmpty());
+        windows.Form1->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !made.isEmpty(); }, 5000));
+        EXPECT_EQ(made, (QStringList{"FormTab1", "FormTab2", "FormTab3", "FormTab4", "FormTab6", "FormTab7", "Fpages",
+                                     "Form9"}));
+    }
+    QDir::setCurrent(oldDir);
+}
 
 TEST_F(MainWindowTest, LayoutOfTheMainWindow)
 {

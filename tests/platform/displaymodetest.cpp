@@ -171,7 +171,7 @@ Window findWindow(Display *display, Window parent, const char *title)
     return found;
 }
 
-enum class Way { CloseBox, ExitItem, Term, Interrupt, HangUp, Crash, Abort, ThrownError };
+enum class Way { CloseBox, ExitItem, Term, Interrupt, HangUp, Crash, Abort, ThrownError, CrashInside };
 
 struct Case
 {
@@ -216,7 +216,9 @@ protected:
     pid_t startProgram()
     {
         const std::string env = "DISPLAY=" + server.display();
-        const char *program = GetParam().way == Way::ThrownError ? CALVENTA_THROWING_PROGRAM : CALVENTA_PROGRAM;
+        const Way way = GetParam().way;
+        const char *program =
+            way == Way::ThrownError || way == Way::CrashInside ? CALVENTA_THROWING_PROGRAM : CALVENTA_PROGRAM;
         return spawn({"env", env, std::string("QT_QPA_PLATFORM=") + GetParam().platform, "SDL_AUDIODRIVER=dummy",
                       "XDG_RUNTIME_DIR=" + runtime.path().toStdString(), program},
                      course.path().toStdString());
@@ -295,6 +297,16 @@ protected:
         case Way::HangUp: kill(program, SIGHUP); break;
         case Way::Crash: kill(program, SIGSEGV); break;
         case Way::Abort: kill(program, SIGABRT); break;
+        case Way::CrashInside: {
+            // The program crashes by itself: the guard restores from the signal handler.
+            Window child = 0;
+            int x = 0, y = 0;
+            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+            clickAt(x + 300, y + 200);
+            const std::string key = "DISPLAY=" + server.display() + " xdotool key F11 >/dev/null 2>&1";
+            ASSERT_EQ(std::system(key.c_str()), 0);
+            break;
+        }
         case Way::ThrownError: {
             // The error closes the windows, then tells of itself in the "Calventa" box.
             Window child = 0;
@@ -345,7 +357,8 @@ TEST_P(DisplayModeTest, TheModeFoundAtStartComesBack)
     case Way::Term: EXPECT_EQ(status, 128 + SIGTERM); break;
     case Way::Interrupt: EXPECT_EQ(status, 128 + SIGINT); break;
     case Way::HangUp: EXPECT_EQ(status, 128 + SIGHUP); break;
-    case Way::Crash: EXPECT_EQ(status, 128 + SIGSEGV); break;
+    case Way::Crash:
+    case Way::CrashInside: EXPECT_EQ(status, 128 + SIGSEGV); break;
     case Way::Abort: EXPECT_EQ(status, 128 + SIGABRT); break;
     case Way::ThrownError: EXPECT_EQ(status, 1); break;
     default: EXPECT_EQ(status, 0); break;
@@ -362,6 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SwitchedThenSighup", "1280x1024", "1024x768", Way::HangUp},
                       Case{"SwitchedThenCrash", "1280x1024", "1024x768", Way::Crash},
                       Case{"SwitchedThenAbort", "1280x1024", "1024x768", Way::Abort},
+                      Case{"SwitchedThenCrashInside", "1280x1024", "1024x768", Way::CrashInside},
                       Case{"SwitchedThenErrorInAnEventHandler", "1280x1024", "1024x768", Way::ThrownError},
                       Case{"Kept1024x768", "1024x768", "1024x768", Way::CloseBox},
                       Case{"Kept1024x600", "1024x600", "1024x600", Way::CloseBox},

@@ -355,10 +355,12 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
         EXPECT_EQ(title, QStringLiteral("Calventa"));
     for (const QString &text : answerer.texts)
         EXPECT_FALSE(text.trimmed().isEmpty()) << "a box without a text";
-    if (fault.box == Box::None)
+    if (fault.box == Box::None) {
         EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join(QStringLiteral(" | ")).toStdString();
-    if (fault.box == Box::Shown)
+    }
+    if (fault.box == Box::Shown) {
         EXPECT_FALSE(answerer.texts.isEmpty()) << "no \"Calventa\" box";
+    }
     std::printf("[ boxes    ] %s\n", answerer.texts.join(QStringLiteral(" | ")).toLocal8Bit().constData());
     EXPECT_EQ(course.checksums(), before) << "the course directory changed";
 }
