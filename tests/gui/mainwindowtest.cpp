@@ -109,6 +109,8 @@ TEST_F(MainWindowTest, MenusAndExerciseButtons)
     EXPECT_EQ(second.y(), first.y());
     EXPECT_GT(second.x(), first.x());
     EXPECT_GT(child<QPushButton>("chapter18")->pos().y(), child<QPushButton>("chapter35")->pos().y());
+    QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+    form->chapterMenu->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/chapter-menu.png"));
     form->chapterMenu->close();
     form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
     EXPECT_EQ(form->findChildren<QPushButton *>(QStringLiteral("chapter1")).size(), 1);
