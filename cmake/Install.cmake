@@ -1,13 +1,15 @@
 # Installs the program, the course checker, the web-engine plugin, the desktop
-# entry, the AppStream metainfo, the icon and the sample course; CPack makes a
-# Debian package of the same tree.
+# entry, the AppStream metainfo, the icon and the sample course; CPack makes
+# Debian packages of the same tree: calventa, and calventa-web with the plugin,
+# which alone brings in the web engine (some 240 MB).
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
 set(CALVENTA_APP_ID org.calventa.Calventa)
 set(CALVENTA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/calventa)
 
 install(TARGETS calventa calventa-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS calventa_web LIBRARY DESTINATION ${CALVENTA_WEB_PLUGIN_INSTALL_DIR})
+install(TARGETS calventa_web LIBRARY DESTINATION ${CALVENTA_WEB_PLUGIN_INSTALL_DIR} COMPONENT web)
 
 # The program reads the course of the directory it starts in and takes no
 # options: the launcher starts it in the installed sample course.
@@ -55,16 +57,28 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calventa)
 set(CPACK_PACKAGE_VENDOR "Calventa")
 set(CPACK_PACKAGE_CONTACT "Calventa <calventa@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill program for the exercises of the SCRIVANA Latin course")
-set(CPACK_PACKAGE_DESCRIPTION "Works the gap exercises, table drills and reference pages of a Latin
-course directory, with a sample course of thirty-five chapters and the
-calventa-check tool for course authors.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debug information stays in the build.
 set(CPACK_STRIP_FILES ON)
-# The web window's engine is loaded only when that window opens; the plugin's
-# libraries still come in through the package's dependencies.
+
+# One package per component. The web window loads its engine only when it
+# opens, so the program needs no web engine to run: without calventa-web its
+# WWW item shows the "Calventa" box and everything else works.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program web)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME calventa)
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "drill program for the exercises of the SCRIVANA Latin course
+Works the gap exercises, table drills and reference pages of a Latin
+course directory, with a sample course of thirty-five chapters and the
+calventa-check tool for course authors.")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS calventa-web)
+set(CPACK_DEBIAN_WEB_PACKAGE_NAME calventa-web)
+set(CPACK_COMPONENT_WEB_DESCRIPTION "web window of the Calventa Latin drill program
+The plugin that shows the course's web pages in the program's WWW window,
+on the Qt web engine.")
+set(CPACK_DEBIAN_WEB_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_WEB_PACKAGE_DEPENDS "calventa (= ${PROJECT_VERSION})")
 include(CPack)

@@ -28,7 +28,8 @@ WebViewFactory &WebEngineLoader::load()
     // The engine refuses to run as root inside its sandbox; it reads this when it starts.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QString reason = QStringLiteral("no plugin %1 found").arg(pluginName);
+    // Installed from packages, the plugin comes in a package of its own.
+    QString reason = QStringLiteral("no plugin %1 found (the calventa-web package installs it)").arg(pluginName);
     for (const QString &dir : m_directories) {
         const QString file = QDir(dir).filePath(pluginName);
         if (!QFile::exists(file + QStringLiteral(".so")))

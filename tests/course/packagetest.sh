@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes the Debian package, unpacks it into a scratch root and checks what a
-# learner gets: the files in their places, valid desktop metadata, a clean
+# Makes the Debian packages (calventa, and calventa-web with the web window's
+# engine), unpacks them into a scratch root and checks what a learner gets: the files in their places, valid desktop metadata, a clean
 # sample course, no web engine at start-up, and the installed program starting
 # in its sample course (and in an empty folder, where it finds no course),
 # staying up and leaving on SIGTERM.
@@ -13,16 +13,26 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
     || { cat "$scratch/cpack.log"; fail "cpack"; }
-deb=$(ls "$scratch"/out/*.deb)
-echo "package: $(basename "$deb")"
+deb=$(ls "$scratch"/out/calventa_*.deb)
+webdeb=$(ls "$scratch"/out/calventa-web_*.deb)
+echo "packages: $(basename "$deb") $(basename "$webdeb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for lib in libqt6widgets6 libsdl2-mixer libxrandr2; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib"
 done
+# The web engine comes only with the web window's package.
+if echo "$depends" | grep -qi webengine; then fail "the program's package depends on the web engine"; fi
+[ "$(dpkg-deb -f "$deb" Recommends)" = "calventa-web" ] || fail "the program does not recommend calventa-web"
+webdepends=$(dpkg-deb -f "$webdeb" Depends)
+echo "calventa-web Depends: $webdepends"
+echo "$webdepends" | grep -q "libqt6webenginewidgets6" || fail "calventa-web lacks the web engine"
+echo "$webdepends" | grep -q "calventa (= " || fail "calventa-web does not depend on calventa"
+if dpkg-deb -c "$deb" | grep -q calventa_web; then fail "the web plugin is in the program's package"; fi
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+dpkg -x "$webdeb" "$root"
 id=org.calventa.Calventa
 for f in usr/bin/calventa usr/bin/calventa-check usr/bin/calventa-sample \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \

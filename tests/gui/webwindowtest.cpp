@@ -1,7 +1,9 @@
 #include "app/productinfo.h"
 #include "app/tform1.h"
 #include "app/tform9.h"
+#include "app/web/webengineloader.h"
 #include "app/windows.h"
+#include "content/courseerror.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -60,6 +62,19 @@ protected:
 
     TForm9 *web = nullptr;
 };
+
+// Installed from packages without calventa-web, the WWW item's box says what is missing.
+TEST(WebEngineLoaderTest, WithoutThePluginTheErrorNamesItsPackage)
+{
+    WebEngineLoader loader({QDir::tempPath() + QStringLiteral("/calventa-no-such-folder")});
+    try {
+        loader.load();
+        ADD_FAILURE() << "a plugin was loaded";
+    } catch (const CourseError &e) {
+        EXPECT_STREQ(e.what(), "The web browser cannot be started: no plugin calventa_web found "
+                               "(the calventa-web package installs it)");
+    }
+}
 
 TEST_F(WebWindowTest, TheEngineIsLoadedOnlyWhenTheWindowFirstOpens)
 {
