@@ -90,8 +90,11 @@ void SoundPlayers::open(Media player, const std::string &path)
     if (!d->audioOpen)
         throw CourseError(openFailure(path, d->audioError));
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
         throw CourseError(openFailure(path, "the file does not exist"));
+    if (!std::filesystem::is_regular_file(status))
+        throw CourseError(openFailure(path, "it is not a file"));
     SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         throw CourseError(openFailure(path, SDL_GetError()));

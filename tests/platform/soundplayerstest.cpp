@@ -113,12 +113,14 @@ TEST_F(SoundPlayersTest, FailedOpenLeavesThePlayerClosed)
     TestSound::writeBytes(file("garbage.MP3"), "this is no sound at all, just some words in a file");
     TestSound::writeBytes(file("empty.wav"), "");
     TestSound::writeBytes(file("cut.wav"), "RIFF\x24\x10\x00\x00WAVEfmt ");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file("folder.wav"))));
     const struct
     {
         const char *name;
         const char *reason;
     } cases[] = {
         {"missing.wav", "does not exist"},
+        {"folder.wav", "it is not a file"},
         {"garbage.MP3", "Unrecognized audio format"},
         {"empty.wav", ""},
         {"cut.wav", ""},
