@@ -266,6 +266,17 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool is needed to click the menu";
     }
 
+    // A key of the test copy of the program, typed into its main window.
+    void pressKeyIn(Window window, const char *key)
+    {
+        Window child = 0;
+        int x = 0, y = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        clickAt(x + 300, y + 200);
+        const std::string command = "DISPLAY=" + server.display() + " xdotool key " + key + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
     void end(Way way, Window window)
     {
         switch (way) {
@@ -297,24 +308,13 @@ protected:
         case Way::HangUp: kill(program, SIGHUP); break;
         case Way::Crash: kill(program, SIGSEGV); break;
         case Way::Abort: kill(program, SIGABRT); break;
-        case Way::CrashInside: {
+        case Way::CrashInside:
             // The program crashes by itself: the guard restores from the signal handler.
-            Window child = 0;
-            int x = 0, y = 0;
-            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-            clickAt(x + 300, y + 200);
-            const std::string key = "DISPLAY=" + server.display() + " xdotool key F11 >/dev/null 2>&1";
-            ASSERT_EQ(std::system(key.c_str()), 0);
+            pressKeyIn(window, "F11");
             break;
-        }
         case Way::ThrownError: {
             // The error closes the windows, then tells of itself in the "Calventa" box.
-            Window child = 0;
-            int x = 0, y = 0;
-            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-            clickAt(x + 300, y + 200);
-            const std::string key = "DISPLAY=" + server.display() + " xdotool key F12 >/dev/null 2>&1";
-            ASSERT_EQ(std::system(key.c_str()), 0);
+            pressKeyIn(window, "F12");
             const Window box = waitForWindow("Calventa");
             ASSERT_NE(box, 0u) << "no \"Calventa\" box for the error";
             EXPECT_EQ(server.currentSize(), GetParam().screen) << "the box shows before the display is back";
