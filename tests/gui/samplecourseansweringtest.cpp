@@ -133,7 +133,7 @@ TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
 
 TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestion)
 {
-    for (int chapter = 1; chapter <= 3; ++chapter) {
+    for (int chapter = 1; chapter <= 35; ++chapter) {
         form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
         QPushButton *item = form->findChild<QPushButton *>(QStringLiteral("chapter%1").arg(chapter));
         ASSERT_NE(item, nullptr);
@@ -156,6 +156,8 @@ TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestio
             expectRowsRendered();
             if (chapter == 2 && pensum == 3)
                 form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-4-chapter2-exercise3.png"));
+            if (chapter == 28 && pensum == 5)
+                form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-5-chapter28-exercise5.png"));
         }
     }
 }
