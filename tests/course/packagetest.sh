@@ -1,9 +1,10 @@
 #!/bin/sh
 # Makes the Debian packages (calventa, and calventa-web with the web window's
-# engine), unpacks them into a scratch root and checks what a learner gets: the files in their places, valid desktop metadata, a clean
-# sample course, no web engine at start-up, and the installed program starting
-# in its sample course (and in an empty folder, where it finds no course),
-# staying up and leaving on SIGTERM.
+# engine), unpacks them into a scratch root and checks what a learner gets:
+# the files in their places, valid desktop metadata, a clean sample course, no
+# web engine at start-up, and the installed program starting in its sample
+# course (and in an empty folder, where it finds no course), staying up and
+# leaving on SIGTERM.
 #   packagetest.sh BUILD_DIR
 set -eu
 build=$1
