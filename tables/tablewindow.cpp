@@ -28,6 +28,8 @@ public:
     void showPage(const std::string &) override {}
 };
 
+NoEffects noEffects;
+
 QRect toRect(const TableRect &r) { return {r.left, r.top, r.width, r.height}; }
 
 QColor colour(Colour c) { return {c.red, c.green, c.blue}; }
@@ -50,7 +52,7 @@ std::string courseText(const QString &text)
 
 TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_model(layout)
+      m_model(layout), m_effects(&noEffects)
 {
     setObjectName(QString::fromStdString(layout.windowName.substr(1)));  // "FormTab1"
     setWindowTitle(QStringLiteral("CALVENTA"));
@@ -182,10 +184,11 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TableWindow::setEffects(Effects *effects) { m_effects = effects ? effects : &noEffects; }
+
 void TableWindow::cellExit(int n)
 {
-    NoEffects none;
-    Effects &effects = m_effects ? *m_effects : none;
+    Effects &effects = *m_effects;
     ErrorBox::guarded(this, [&] {
         m_model.setCellText(n, courseText(cellBox(n)->text()));
         const TableModel::Verdict verdict = m_model.cellExit(n, effects);
@@ -204,8 +207,7 @@ void TableWindow::cellExit(int n)
 
 void TableWindow::cellKeyDown(int n)
 {
-    NoEffects none;
-    Effects &effects = m_effects ? *m_effects : none;
+    Effects &effects = *m_effects;
     ErrorBox::guarded(this, [&] {
         m_model.setCellText(n, courseText(cellBox(n)->text()));
         const TableModel::EnterResult result = m_model.cellEnter(n, effects);

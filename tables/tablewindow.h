@@ -25,7 +25,7 @@ public:
     explicit TableWindow(const TableLayout &layout, QWidget *parent = nullptr);
 
     // Where the right and wrong cues of the cells go.
-    void setEffects(Effects *effects) { m_effects = effects; }
+    void setEffects(Effects *effects);
 
     // FormShow, then shown modally until the learner closes the window.
     void showTable(const std::string &path);
@@ -51,7 +51,7 @@ private:
     int cellNumber(QObject *watched) const;
 
     TableModel m_model;
-    Effects *m_effects = nullptr;
+    Effects *m_effects;  // never null: a window without the program's effects plays nothing
     QLabel *Lexemplum = nullptr;
     std::vector<QLabel *> m_captions;
     std::vector<QLabel *> m_stems;
