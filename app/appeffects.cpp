@@ -1,20 +1,22 @@
 #include "app/appeffects.h"
 
-#include "app/soundplayers.h"
+#include "platform/soundplayers.h"
 
-void AppEffects::openCue(Media player, const std::string &path) { m_players.open(player, path); }
+namespace calventa {
 
-void AppEffects::playCue(Media player)
+void AppEffects::openCue(Player player, const std::string &path) { m_players.open(player, path); }
+
+void AppEffects::playCue(Player player)
 {
     m_players.play(player);
     if (cuePlayed)
         cuePlayed(player);
 }
 
-void AppEffects::showTable(int tabletype, const std::string &path)
+void AppEffects::showTable(int tableType, const std::string &path)
 {
     if (tableShower)
-        tableShower(tabletype, path);
+        tableShower(tableType, path);
 }
 
 void AppEffects::showPage(const std::string &path)
@@ -22,3 +24,5 @@ void AppEffects::showPage(const std::string &path)
     if (pageShower)
         pageShower(path);
 }
+
+} // namespace calventa

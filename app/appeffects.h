@@ -1,8 +1,10 @@
 #pragma once
 
-#include "flow/effects.h"
+#include "core/ports/effects.h"
 
 #include <functional>
+
+namespace calventa {
 
 class SoundPlayers;
 
@@ -12,17 +14,19 @@ class AppEffects : public Effects
 public:
     explicit AppEffects(SoundPlayers &players) : m_players(players) {}
 
-    void openCue(Media player, const std::string &path) override;
-    void playCue(Media player) override;
-    void showTable(int tabletype, const std::string &path) override;
+    void openCue(Player player, const std::string &path) override;
+    void playCue(Player player) override;
+    void showTable(int tableType, const std::string &path) override;
     void showPage(const std::string &path) override;
 
     // Set once the windows exist.
     std::function<void(int, const std::string &)> tableShower;
     std::function<void(const std::string &)> pageShower;
     // Told of every cue started, after the player has started it.
-    std::function<void(Media)> cuePlayed;
+    std::function<void(Player)> cuePlayed;
 
 private:
     SoundPlayers &m_players;
 };
+
+} // namespace calventa

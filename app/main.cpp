@@ -1,14 +1,16 @@
-#include "app/crashguard.h"
-#include "app/displaymode.h"
-#include "app/errorbox.h"
-#include "app/quitsignals.h"
-#include "app/tform1.h"
-#include "app/windows.h"
+#include "platform/crashguard.h"
+#include "platform/displaymode.h"
+#include "gui/errorbox.h"
+#include "platform/quitsignals.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
 
 #include <QApplication>
 
 #include <exception>
 #include <memory>
+
+using namespace calventa;
 
 int main(int argc, char *argv[])
 {
@@ -21,11 +23,11 @@ int main(int argc, char *argv[])
     // and leaves the event loop; the main window's close handler runs on the
     // way out in any case.
     QuitSignals quitSignals;
-    std::unique_ptr<Windows> windows;
+    std::unique_ptr<ProgramWindows> windows;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&windows](int signal) {
         QApplication::closeAllWindows();
         if (windows)
-            windows->Form1->close();
+            windows->mainWindow().close();
         QCoreApplication::exit(128 + signal);
     });
 
@@ -35,10 +37,10 @@ int main(int argc, char *argv[])
     DisplayMode::screenSize(startWidth, startHeight);
     CrashGuard::install(startWidth, startHeight);
 
-    windows = std::make_unique<Windows>();
+    windows = std::make_unique<ProgramWindows>();
     if (quitSignals.received())
         return 128 + quitSignals.received();
-    windows->Form1->show();
+    windows->mainWindow().show();
     int status = 0;
     try {
         status = app.exec();
@@ -46,7 +48,7 @@ int main(int argc, char *argv[])
         // An error that no event handler caught: the windows close the orderly
         // way, which sets the display back, and then the learner reads it.
         QApplication::closeAllWindows();
-        windows->Form1->close();
+        windows->mainWindow().close();
         ErrorBox::show(nullptr, QString::fromUtf8(e.what()));
         status = 1;
     }

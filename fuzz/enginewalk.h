@@ -1,10 +1,12 @@
 #pragma once
 
-#include "content/courseerror.h"
-#include "flow/engine.h"
+#include "core/content/courseerror.h"
+#include "core/flow/engine.h"
 
 #include <cstddef>
 #include <cstdint>
+
+namespace calventa {
 
 // Drives an engine as a learner would: start-up, then key codes. Errors of the
 // course files end the event as in the program, which shows them in a box.
@@ -26,9 +28,9 @@ inline void answerAll(Engine &engine, int events)
     static const int keys[] = {'A', 13, 'B', 13, 186, 'C', 13, 32, 16, 'D', 8, 13};
     for (int i = 0; i < events; ++i) {
         if (i % 37 == 36)
-            event([&] { engine.Button1Click(); });
+            event([&] { engine.skipLine(); });
         else
-            event([&] { engine.FormKeyDown(keys[static_cast<size_t>(i) % (sizeof keys / sizeof keys[0])]); });
+            event([&] { engine.keyDown(keys[static_cast<size_t>(i) % (sizeof keys / sizeof keys[0])]); });
     }
 }
 
@@ -40,14 +42,16 @@ inline void playBytes(Engine &engine, const uint8_t *data, size_t size)
     for (size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
         if (b == 0xFF && i + 1 < size)
-            event([&] { engine.FormKeyDown(KeyEntry::directKey(static_cast<char>(data[++i]))); });
+            event([&] { engine.keyDown(KeyEntry::directKey(static_cast<char>(data[++i]))); });
         else if (b == 0xFE)
-            event([&] { engine.Button1Click(); });
+            event([&] { engine.skipLine(); });
         else if (b == 0xFD && i + 1 < size)
-            event([&] { engine.pensumButtonClick(data[++i] % 21); });
+            event([&] { engine.chooseExercise(data[++i] % 21); });
         else
-            event([&] { engine.FormKeyDown(b); });
+            event([&] { engine.keyDown(b); });
     }
 }
 
 } // namespace EngineWalk
+
+} // namespace calventa

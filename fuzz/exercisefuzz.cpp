@@ -1,7 +1,9 @@
 // An exercise file: loaded, asked line by line and answered to its end.
 #include "fuzz/enginewalk.h"
 #include "fuzz/fuzzcourse.h"
-#include "fuzz/nulleffects.h"
+#include "core/ports/silenteffects.h"
+
+using namespace calventa;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     (void)prepared;
     course.write("exdata/cap1ex1.txt", data, size);
-    NullEffects effects;
+    SilentEffects effects;
     Engine engine{CoursePaths(course.dir()), effects};
     EngineWalk::event([&] { engine.start(); });
     EngineWalk::answerAll(engine, 120);

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+namespace calventa {
+
 // A course directory private to one fuzzing process. The loaders read files by
 // path, so each input is written into it first; /dev/shm keeps that cheap.
 class FuzzCourse
@@ -50,3 +52,5 @@ public:
 private:
     std::filesystem::path m_dir;
 };
+
+} // namespace calventa

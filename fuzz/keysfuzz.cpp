@@ -2,9 +2,11 @@
 // the main window's key handler, with ">>" and the exercise buttons mixed in.
 #include "fuzz/enginewalk.h"
 #include "fuzz/fuzzcourse.h"
-#include "fuzz/nulleffects.h"
+#include "core/ports/silenteffects.h"
 
 #include <filesystem>
+
+using namespace calventa;
 
 namespace {
 
@@ -34,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return true;
     }();
     (void)prepared;
-    NullEffects effects;
+    SilentEffects effects;
     Engine engine{CoursePaths(course.dir()), effects};
     EngineWalk::event([&] { engine.start(); });
     EngineWalk::playBytes(engine, data, size);

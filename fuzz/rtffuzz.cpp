@@ -1,5 +1,7 @@
 // A margin note: read as RTF, or as plain text when it is not RTF.
-#include "content/rtfreader.h"
+#include "core/content/rtfreader.h"
+
+using namespace calventa;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

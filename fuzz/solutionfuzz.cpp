@@ -2,7 +2,9 @@
 // loaded, then every gap answered wrongly until its solution is shown.
 #include "fuzz/enginewalk.h"
 #include "fuzz/fuzzcourse.h"
-#include "fuzz/nulleffects.h"
+#include "core/ports/silenteffects.h"
+
+using namespace calventa;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     (void)prepared;
     course.write("exdata/sol1ex1.txt", data, size);
-    NullEffects effects;
+    SilentEffects effects;
     Engine engine{CoursePaths(course.dir()), effects};
     EngineWalk::event([&] { engine.start(); });
     EngineWalk::answerAll(engine, 150);

@@ -2,10 +2,12 @@
 // loads it, then every cell filled and judged on leaving it and on Enter. The
 // input is the table file, then optionally a NUL byte and the cell texts, one a
 // line; without them the table's own solution lines are typed, so some cells match.
-#include "content/linereader.h"
-#include "fuzz/nulleffects.h"
-#include "tables/tablelayout.h"
-#include "tables/tablemodel.h"
+#include "core/content/linereader.h"
+#include "core/ports/silenteffects.h"
+#include "core/tables/tablelayout.h"
+#include "core/tables/tablemodel.h"
+
+using namespace calventa;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -21,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TableModel model(layout);
     model.load(lines);
-    NullEffects effects;
+    SilentEffects effects;
     for (int n = 1; n <= model.cellCount(); ++n) {
         model.setCellText(n, typed.empty() ? std::string() : typed[static_cast<size_t>(n - 1) % typed.size()]);
         if (n % 2)
-            (void)model.cellExit(n, effects);
+            (void)model.leaveCell(n, effects);
         else
-            (void)model.cellEnter(n, effects);
+            (void)model.pressEnter(n, effects);
     }
     return 0;
 }

@@ -1,11 +1,13 @@
 // A chapter's table list: read at chapter change, then walked by TAB through the
 // table files it names (the fixture tables of every layout).
-#include "content/courseerror.h"
-#include "content/coursepaths.h"
-#include "flow/screenmodel.h"
+#include "core/content/courseerror.h"
+#include "core/content/coursepaths.h"
+#include "core/ports/screenmodel.h"
 #include "fuzz/fuzzcourse.h"
-#include "fuzz/nulleffects.h"
-#include "tables/tablelist.h"
+#include "core/ports/silenteffects.h"
+#include "core/tables/tablelist.h"
+
+using namespace calventa;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -19,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CoursePaths paths(course.dir());
     ScreenModel screen;
     TableList tables;
-    NullEffects effects;
+    SilentEffects effects;
     try {
-        tables.checktables(paths, 1, screen);
+        tables.load(paths, 1, screen);
     } catch (const CourseError &) {
         // The numbers before the bad one stay and TAB still walks them.
     }
     try {
-        tables.DoTable(paths, effects);
+        tables.showAll(paths, effects);
     } catch (const CourseError &) {
     }
     return 0;

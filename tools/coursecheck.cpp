@@ -1,15 +1,15 @@
-#include "coursecheck.h"
+#include "tools/coursecheck.h"
 
-#include "content/courseerror.h"
-#include "content/coursepaths.h"
-#include "content/exercise.h"
-#include "content/latintext.h"
-#include "content/linereader.h"
-#include "content/notes.h"
-#include "content/rtfreader.h"
-#include "pages/bitmapfile.h"
-#include "tables/tablelayout.h"
-#include "tables/tablelist.h"
+#include "core/content/courseerror.h"
+#include "core/content/coursepaths.h"
+#include "core/content/exercise.h"
+#include "core/content/latintext.h"
+#include "core/content/linereader.h"
+#include "core/content/notes.h"
+#include "core/content/rtfreader.h"
+#include "core/pages/bitmapfile.h"
+#include "core/tables/tablelayout.h"
+#include "core/tables/tablelist.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +17,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+namespace calventa {
 
 namespace fs = std::filesystem;
 
@@ -695,3 +697,5 @@ std::vector<std::string> CourseCheck::notesInUse()
     }
     return used;
 }
+
+} // namespace calventa

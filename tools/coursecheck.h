@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace calventa {
+
 // One thing wrong in a course: the file (relative to the course directory,
 // with '/' between folders), the 1-based line or 0 for the whole file, and
 // what is wrong and what the program will do with it. A warning is something
@@ -129,3 +131,5 @@ private:
     mutable std::vector<CourseProblem> m_caseProblems;
     std::vector<std::string> m_gapAnswers;  // every answer of every gap exercise
 };
+
+} // namespace calventa

@@ -3,12 +3,14 @@
 // built sample course, else the fixture course of the tests.
 #include "coursewalker.h"
 
-#include "flow/effects.h"
+#include "core/ports/effects.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+using namespace calventa;
 
 namespace {
 
@@ -18,8 +20,8 @@ class SilentEffects : public Effects
 {
 public:
     long wrongCues = 0;
-    void openCue(Media, const std::string &) override {}
-    void playCue(Media player) override { wrongCues += player == Media::MediaWrong ? 1 : 0; }
+    void openCue(Player, const std::string &) override {}
+    void playCue(Player player) override { wrongCues += player == Player::Wrong ? 1 : 0; }
     void showTable(int, const std::string &) override {}
     void showPage(const std::string &) override {}
 };
@@ -42,9 +44,9 @@ void KeyPressInTheEngine(benchmark::State &state)
     const auto exercises = walker.gapExercises();
     long keys = 0;
     for (auto _ : state) {
-        for (const auto &[chapter, pensum] : exercises) {
+        for (const auto &[chapter, exercise] : exercises) {
             state.PauseTiming();
-            walker.open(chapter, pensum);
+            walker.open(chapter, exercise);
             state.ResumeTiming();
             keys += walker.work();
         }

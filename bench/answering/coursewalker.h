@@ -1,9 +1,11 @@
 #pragma once
 
-#include "content/latintext.h"
-#include "flow/engine.h"
+#include "core/content/latintext.h"
+#include "core/flow/engine.h"
 
 #include <vector>
+
+namespace calventa {
 
 // Works every gap exercise of a course through the engine with key codes, as
 // a learner who knows the answers would: the expected answer typed (long
@@ -19,34 +21,34 @@ public:
     {
         std::vector<std::pair<int, int>> out;
         for (int chapter = 1; chapter <= Navigation::chapterCount; ++chapter) {
-            for (int pensum = 1; pensum <= Navigation::pensumsOf(chapter); ++pensum) {
-                open(chapter, pensum);
-                if (m_engine.rows.asking() && m_engine.exercise.exercisetype != QuestionCycle::readThrough)
-                    out.emplace_back(chapter, pensum);
+            for (int exercise = 1; exercise <= Navigation::exercisesIn(chapter); ++exercise) {
+                open(chapter, exercise);
+                if (m_engine.rows.asking() && m_engine.exercise.type != QuestionCycle::readThrough)
+                    out.emplace_back(chapter, exercise);
             }
         }
         return out;
     }
 
-    void open(int chapter, int pensum)
+    void open(int chapter, int exercise)
     {
-        if (m_engine.navigation.curchapter != chapter || pensum == 1)
-            m_engine.chapterItemClick(chapter);
-        if (pensum != 1)
-            m_engine.pensumButtonClick(pensum);
+        if (m_engine.navigation.chapter != chapter || exercise == 1)
+            m_engine.chooseChapter(chapter);
+        if (exercise != 1)
+            m_engine.chooseExercise(exercise);
     }
 
     // Works the open exercise until the engine has gone on to the next one;
     // returns the key presses it took.
     long work()
     {
-        const int chapter = m_engine.navigation.curchapter;
-        const int pensum = m_engine.navigation.curpensum;
+        const int chapter = m_engine.navigation.chapter;
+        const int exercise = m_engine.navigation.exercise;
         long keys = 0;
         for (int guard = 0; guard < 10000; ++guard) {
-            if (m_engine.navigation.curchapter != chapter || m_engine.navigation.curpensum != pensum)
+            if (m_engine.navigation.chapter != chapter || m_engine.navigation.exercise != exercise)
                 break;
-            if (m_engine.cycle.pagedone) {
+            if (m_engine.cycle.pageDone) {
                 press(32, keys);
                 continue;
             }
@@ -68,10 +70,10 @@ private:
     std::string nextExpected() const
     {
         const QuestionRows &rows = m_engine.rows;
-        const size_t g = static_cast<size_t>(rows.gapindex);
-        for (size_t k = 1; k <= static_cast<size_t>(rows.gapparts[g]); ++k) {
-            if (!rows.partused[g][k])
-                return rows.gapsolutions[g][k];
+        const size_t g = static_cast<size_t>(rows.gapIndex);
+        for (size_t k = 1; k <= static_cast<size_t>(rows.gapParts[g]); ++k) {
+            if (!rows.partUsed[g][k])
+                return rows.gapAnswers[g][k];
         }
         return {};
     }
@@ -105,9 +107,11 @@ private:
 
     void press(int key, long &keys)
     {
-        m_engine.FormKeyDown(key);
+        m_engine.keyDown(key);
         ++keys;
     }
 
     Engine &m_engine;
 };
+
+} // namespace calventa

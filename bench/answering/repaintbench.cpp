@@ -2,9 +2,9 @@
 // offscreen: a letter and a Backspace in turn, each one event through the
 // window's key handler, the engine and the render, until the row's label has
 // painted itself.
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "flow/engine.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/flow/engine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+
+using namespace calventa;
 
 namespace {
 
@@ -43,14 +45,14 @@ QString courseDir()
 void KeyPressToRepaintedRow(benchmark::State &state)
 {
     QDir::setCurrent(courseDir());
-    Windows windows;
-    TForm1 *form = windows.Form1.get();
+    ProgramWindows windows;
+    MainWindow *form = &windows.mainWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form))
         state.SkipWithError("the main window was never shown");
     QApplication::processEvents();
-    const int row = std::max(form->engine().rows.displayrow, 1);
-    QLabel *label = form->rowlabels[static_cast<size_t>(row - 1)];
+    const int row = std::max(form->engine().rows.currentRow, 1);
+    QLabel *label = form->rowLabels[static_cast<size_t>(row - 1)];
     PaintWatch watch;
     label->installEventFilter(&watch);
 

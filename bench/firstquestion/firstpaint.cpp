@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 
+
 namespace {
 
 long peakKilobytes()

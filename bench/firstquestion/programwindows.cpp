@@ -3,10 +3,12 @@
 // memory is taken once the other eight windows are made after that paint.
 #include "firstpaint.h"
 
-#include "app/tform1.h"
-#include "app/windows.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
 
 #include <QApplication>
+
+using namespace calventa;
 
 int main(int argc, char *argv[])
 {
@@ -14,10 +16,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Calventa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Calventa"));
     FirstPaint firstPaint(true);
-    Windows windows;
+    ProgramWindows windows;
     // After the windows' own handler, which makes the other eight windows.
-    QObject::connect(windows.Form1.get(), &TForm1::firstPainted, &firstPaint,
+    QObject::connect(&windows.mainWindow(), &MainWindow::firstPainted, &firstPaint,
                      [&firstPaint] { firstPaint.startUpDone(); });
-    windows.Form1->show();
+    windows.mainWindow().show();
     return app.exec();
 }

@@ -6,10 +6,10 @@
 //   startupbench plain   the program as it starts
 //   startupbench loaded  the web-engine plugin loaded first, no view made
 //   startupbench view    a web view made first and sent to a blank page
-#include "app/tform1.h"
-#include "app/web/webengineloader.h"
-#include "app/web/webviewfactory.h"
-#include "app/windows.h"
+#include "gui/mainwindow.h"
+#include "gui/web/webengineloader.h"
+#include "gui/web/webviewfactory.h"
+#include "app/programwindows.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,6 +21,8 @@
 
 #include <cstdio>
 #include <memory>
+
+using namespace calventa;
 
 namespace {
 
@@ -85,9 +87,9 @@ int main(int argc, char *argv[])
         view->navigate(QUrl(QStringLiteral("about:blank")));
     }
 
-    Windows windows;
-    windows.Form1->show();
-    QWindow *window = windows.Form1->windowHandle();
+    ProgramWindows windows;
+    windows.mainWindow().show();
+    QWindow *window = windows.mainWindow().windowHandle();
     while (!window->isExposed())
         app.processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 shown = QDateTime::currentMSecsSinceEpoch();

@@ -1,6 +1,6 @@
 // The bundled sample course, as the build makes it, checked against the
 // formats the program reads and against what a newcomer needs from it.
-#include "coursecheck.h"
+#include "tools/coursecheck.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+
+using namespace calventa;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/appeffects.h"
-#include "app/coursefont.h"
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "flow/engine.h"
+#include "platform/coursefont.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/flow/engine.h"
 #include "tests/gui/programincourse.h"
 
 #include <QDir>
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 
@@ -21,13 +23,13 @@ protected:
     void SetUp() override
     {
         startIn(QStringLiteral(CALVENTA_TEST_DATA "/walkcourse"));
-        form->effects().cuePlayed = [this](Media m) { cues.push_back(m); };
+        windows->effects().cuePlayed = [this](Player m) { cues.push_back(m); };
         form->show();
         QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
     }
 
-    QString rowText(int n) const { return form->rowlabels[static_cast<size_t>(n - 1)]->text(); }
-    QColor rowColour(int n) const { return form->rowlabels[static_cast<size_t>(n - 1)]->palette().color(QPalette::WindowText); }
+    QString rowText(int n) const { return form->rowLabels[static_cast<size_t>(n - 1)]->text(); }
+    QColor rowColour(int n) const { return form->rowLabels[static_cast<size_t>(n - 1)]->palette().color(QPalette::WindowText); }
     static QString shown(const std::string &latin1) { return CourseFont::display(latin1); }
 
     void keys(const char *text)
@@ -38,7 +40,7 @@ protected:
     void enter() { QTest::keyClick(form, Qt::Key_Return); }
     void shot(const char *name) { EXPECT_TRUE(form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + name)); }
 
-    std::vector<Media> cues;
+    std::vector<Player> cues;
 };
 
 TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
@@ -55,8 +57,8 @@ TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
     EXPECT_EQ(rowText(2), QStringLiteral("gaius|_ et _ sunt."));
     enter();
     EXPECT_EQ(rowText(2), QStringLiteral("|_ et _ sunt."));
-    EXPECT_TRUE(form->LEval1->isVisible());
-    EXPECT_FALSE(form->LEval3->isVisible());
+    EXPECT_TRUE(form->firstMarkLabel->isVisible());
+    EXPECT_FALSE(form->tickLabel->isVisible());
     shot("answering-2-wrong.png");
 
     // Shift for the capital, the prefix key for the long vowel.
@@ -68,8 +70,8 @@ TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
     EXPECT_EQ(rowText(2), shown("M\xe4rcus|_ et _ sunt."));
     enter();
     EXPECT_EQ(rowText(2), shown("M\xe4rcus et |_ sunt."));
-    EXPECT_TRUE(form->LEval3->isVisible());
-    EXPECT_FALSE(form->LEval1->isVisible());
+    EXPECT_TRUE(form->tickLabel->isVisible());
+    EXPECT_FALSE(form->firstMarkLabel->isVisible());
     shot("answering-3-right.png");
 
     // Three wrong tries at the second gap: the answer is revealed and the line finished.
@@ -77,15 +79,15 @@ TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
     enter();
     keys("b");
     QTest::keyClick(form, Qt::Key_Space);
-    EXPECT_TRUE(form->LEval2->isVisible());
+    EXPECT_TRUE(form->secondMarkLabel->isVisible());
     shot("answering-4-two-wrong.png");
     keys("c");
     QTest::keyClick(form, Qt::Key_Right);
     EXPECT_EQ(rowText(2), shown("M\xe4rcus et I\xfclia sunt."));
     EXPECT_EQ(rowColour(2), green);
-    EXPECT_FALSE(form->LEval1->isVisible());
-    EXPECT_FALSE(form->LEval2->isVisible());
-    EXPECT_FALSE(form->LEval3->isVisible());
+    EXPECT_FALSE(form->firstMarkLabel->isVisible());
+    EXPECT_FALSE(form->secondMarkLabel->isVisible());
+    EXPECT_FALSE(form->tickLabel->isVisible());
     shot("answering-5-revealed-page-done.png");
 
     // The key after the page break clears the page and is not typed.
@@ -104,14 +106,14 @@ TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
 
     // And on to exercise 2, announced by its voice.
     QTest::keyClick(form, Qt::Key_Return);
-    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 2"));
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 2"));
     EXPECT_EQ(rowText(1), QStringLiteral("Linea 1: |_ est."));
     EXPECT_EQ(rowColour(1), black);
     shot("answering-7-next-exercise.png");
 
-    using M = Media;
-    EXPECT_EQ(cues, (std::vector<Media>{M::MediaWrong, M::MediaRight, M::MediaWrong, M::MediaWrong, M::MediaWrong,
-                                        M::MediaPagina, M::MediaRight, M::MediaPagina, M::MediaVox}));
+    using M = Player;
+    EXPECT_EQ(cues, (std::vector<Player>{M::Wrong, M::Right, M::Wrong, M::Wrong, M::Wrong,
+                                        M::Page, M::Right, M::Page, M::Voice}));
 }
 
 TEST_F(AnsweringTest, ALongVowelFromTheLayoutAndTheSkipButton)
@@ -119,10 +121,10 @@ TEST_F(AnsweringTest, ALongVowelFromTheLayoutAndTheSkipButton)
     QTest::keyClick(form, Qt::Key_M);
     QTest::sendKeyEvent(QTest::Click, form, Qt::Key_Adiaeresis, QString(QChar(0xe4)), Qt::NoModifier);
     EXPECT_EQ(rowText(2), shown("m\xe4|_ et _ sunt."));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->skipButton, Qt::LeftButton);
     EXPECT_EQ(rowText(1), QStringLiteral("Puer |_ est."));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(cues, (std::vector<Media>{Media::MediaPagina, Media::MediaWrong}));
+    QTest::mouseClick(form->skipButton, Qt::LeftButton);
+    EXPECT_EQ(cues, (std::vector<Player>{Player::Page, Player::Wrong}));
     shot("answering-8-skip.png");
 }
 

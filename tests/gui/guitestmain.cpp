@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

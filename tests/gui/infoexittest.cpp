@@ -1,8 +1,8 @@
-#include "app/coursefont.h"
-#include "app/infobox.h"
-#include "app/productinfo.h"
-#include "app/tform1.h"
-#include "app/windows.h"
+#include "platform/coursefont.h"
+#include "gui/infobox.h"
+#include "gui/productinfo.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -16,6 +16,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 

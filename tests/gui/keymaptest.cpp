@@ -1,9 +1,11 @@
-#include "app/keymap.h"
-#include "checking/keyentry.h"
+#include "platform/keymap.h"
+#include "core/checking/keyentry.h"
 
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 

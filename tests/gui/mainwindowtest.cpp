@@ -1,6 +1,6 @@
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "flow/engine.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/flow/engine.h"
 #include "tests/gui/programincourse.h"
 
 #include <QDialog>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 
@@ -42,14 +44,14 @@ TEST(WindowsStartUp, TheOtherEightWindowsFollowTheFirstPaintInTheirOrder)
     const QString oldDir = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(CALVENTA_TEST_DATA "/mixedcase"));
     {
-        Windows windows;
+        ProgramWindows windows;
         QStringList made;
-        QObject::connect(windows.Form1.get(), &TForm1::firstPainted, windows.Form1.get(), [&] {
-            for (QDialog *w : windows.Form1->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        QObject::connect(&windows.mainWindow(), &MainWindow::firstPainted, &windows.mainWindow(), [&] {
+            for (QDialog *w : windows.mainWindow().findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
                 made << w->objectName();
         });
-        EXPECT_TRUE(windows.Form1->findChildren<QDialog *>().isEmpty());
-        windows.Form1->show();
+        EXPECT_TRUE(windows.mainWindow().findChildren<QDialog *>().isEmpty());
+        windows.mainWindow().show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !made.isEmpty(); }, 5000));
         EXPECT_EQ(made, (QStringList{"FormTab1", "FormTab2", "FormTab3", "FormTab4", "FormTab6", "FormTab7", "Fpages",
                                      "Form9"}));

@@ -1,8 +1,8 @@
-#include "app/coursefont.h"
-#include "app/marginview.h"
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "flow/engine.h"
+#include "platform/coursefont.h"
+#include "gui/marginview.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/flow/engine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 
@@ -42,10 +44,10 @@ protected:
         if (QFile::exists(builtCourseFont))
             QFile::copy(builtCourseFont, m_dir.filePath(QStringLiteral("exmedia/Latin2b.TTF")));
         QDir::setCurrent(m_dir.path());
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        windows = std::make_unique<ProgramWindows>();
+        form = &windows->mainWindow();
         form->show();
-        box = form->RichEdit1;
+        box = form->marginBox;
     }
     void TearDown() override
     {
@@ -73,8 +75,8 @@ protected:
                                                                 "-box.png"));
     }
 
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow *form = nullptr;
     QTextEdit *box = nullptr;
 
 private:
@@ -113,7 +115,7 @@ TEST_F(MarginViewTest, ShowsANoteWrittenByAWordProcessor)
 
 TEST_F(MarginViewTest, TextWithoutAFaceOfItsOwnIsInTheCourseFaceAt20Points)
 {
-    form->pensumbuttons[1]->click();
+    form->exerciseButtons[1]->click();
     EXPECT_EQ(box->toPlainText(),
               course("R\xF6ma in \xCFtali\xE4 est.") + QStringLiteral("\nText without a face of its own."));
     const QTextCharFormat plain = formatOf(course("R\xF6ma"));
@@ -125,16 +127,16 @@ TEST_F(MarginViewTest, TextWithoutAFaceOfItsOwnIsInTheCourseFaceAt20Points)
 
 TEST_F(MarginViewTest, PlainTextMissingAndUnreadableNotes)
 {
-    form->pensumbuttons[2]->click();
+    form->exerciseButtons[2]->click();
     EXPECT_EQ(box->toPlainText(), course("R\xF6ma in \xCFtali\xE4 est.") +
                                       QStringLiteral("\nNot rich text: {\\b shown as it is}."));
     EXPECT_EQ(formatOf(QStringLiteral("Not rich")).fontPointSize(), MarginView::defaultPointSize);
 
-    form->pensumbuttons[4]->click();
+    form->exerciseButtons[4]->click();
     EXPECT_TRUE(box->toPlainText().isEmpty());
-    EXPECT_EQ(form->Lsubheader->text(), course("Exercitium 5"));
+    EXPECT_EQ(form->subheaderLabel->text(), course("Exercitium 5"));
 
-    form->pensumbuttons[0]->click();
+    form->exerciseButtons[0]->click();
     ASSERT_FALSE(box->toPlainText().isEmpty());
     // The error box waits for its OK: read it and answer it from the event loop.
     QString title;
@@ -150,7 +152,7 @@ TEST_F(MarginViewTest, PlainTextMissingAndUnreadableNotes)
         }
     });
     answer.start(20);
-    form->pensumbuttons[3]->click();
+    form->exerciseButtons[3]->click();
     answer.stop();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(title, QStringLiteral("Calventa"));

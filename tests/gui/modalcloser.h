@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace calventa {
+
 // Waits for the next modal window, lets the test look at it, then closes it,
 // so that a test can drive code that shows a window modally and waits.
 class ModalCloser
@@ -42,3 +44,5 @@ private:
     QTimer m_timer;
     int m_seen = 0;
 };
+
+} // namespace calventa

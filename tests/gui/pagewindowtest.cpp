@@ -1,8 +1,8 @@
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "content/courseerror.h"
-#include "flow/engine.h"
-#include "pages/tfpages.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/content/courseerror.h"
+#include "core/flow/engine.h"
+#include "gui/pagewindow.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST(PageWindow, GeometryScrollingAndLookOnEveryShowing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TFpages window;
+    PageWindow window;
     const struct
     {
         int width, height;
@@ -69,8 +71,8 @@ TEST(PageWindow, GeometryScrollingAndLookOnEveryShowing)
         ModalCloser closer([&](QWidget *w) {
             ASSERT_EQ(w, &window);
             EXPECT_EQ(w->frameGeometry(), c.frame) << c.height;
-            EXPECT_EQ(window.Image1->pos(), QPoint(0, 0));
-            EXPECT_EQ(window.Image1->size(), QSize(c.width, c.height));
+            EXPECT_EQ(window.picture->pos(), QPoint(0, 0));
+            EXPECT_EQ(window.picture->size(), QSize(c.width, c.height));
             EXPECT_EQ(window.scrollArea->verticalScrollBar()->isVisible(), c.scrolls) << c.height;
             EXPECT_FALSE(window.scrollArea->horizontalScrollBar()->isVisible()) << c.height;
             if (c.scrolls) {
@@ -96,7 +98,7 @@ TEST(PageWindow, GeometryScrollingAndLookOnEveryShowing)
 
 TEST(PageWindow, AFileThatIsNoBitmapIsAnErrorAndKeepsTheLastPage)
 {
-    TFpages window;
+    PageWindow window;
     window.loadPage((course + QStringLiteral("/EXPAGES/Index2.BMP")).toStdString());
     for (const char *name : {"gr1.bmp", "gr2.bmp"}) {
         const std::string path = (course + QStringLiteral("/EXPAGES/")).toStdString() + name;
@@ -107,7 +109,7 @@ TEST(PageWindow, AFileThatIsNoBitmapIsAnErrorAndKeepsTheLastPage)
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(window.Image1->pixmap().size(), QSize(64, 48));
+        EXPECT_EQ(window.picture->pixmap().size(), QSize(64, 48));
     }
 }
 
@@ -143,8 +145,8 @@ struct ScreenState
                             std::to_string(r.colour.blue));
         parts.push_back(s.headline);
         parts.push_back(s.subheader);
-        parts.push_back(std::to_string(s.eval1Visible) + std::to_string(s.eval2Visible) +
-                        std::to_string(s.eval3Visible) + std::to_string(s.enabledPensumButtons) +
+        parts.push_back(std::to_string(s.firstMark) + std::to_string(s.secondMark) +
+                        std::to_string(s.tick) + std::to_string(s.enabledExerciseButtons) +
                         std::to_string(s.tabEnabled));
     }
 };
@@ -154,7 +156,7 @@ TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
     QTest::keyClicks(form, QStringLiteral("bon"));
     const ScreenState before(form->engine().screen);
     QLabel *row = nullptr;
-    for (QLabel *label : form->rowlabels)
+    for (QLabel *label : form->rowLabels)
         if (!label->text().isEmpty())
             row = label;
     ASSERT_NE(row, nullptr);
@@ -163,7 +165,7 @@ TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
 
     ModalCloser closer([&](QWidget *w) {
         ASSERT_EQ(w, &windows->pages());
-        EXPECT_EQ(windows->pages().Image1->pixmap().size(), QSize(64, 48));
+        EXPECT_EQ(windows->pages().picture->pixmap().size(), QSize(64, 48));
         EXPECT_EQ(w->frameGeometry(), QRect(60, 20, 89, 88));
         EXPECT_TRUE(w->isModal());
         saveScreenshot(w, QStringLiteral("pagewindow-index2.png"));

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/tform1.h"
-#include "app/windows.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace calventa {
 
 // The program's windows started with a course directory as the current
 // directory, as the program starts there; the old directory comes back after.
@@ -18,8 +20,8 @@ protected:
     {
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(course);
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        windows = std::make_unique<ProgramWindows>();
+        form = &windows->mainWindow();
     }
 
     void TearDown() override
@@ -29,9 +31,11 @@ protected:
             QDir::setCurrent(m_oldDir);
     }
 
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow *form = nullptr;
 
 private:
     QString m_oldDir;
 };
+
+} // namespace calventa

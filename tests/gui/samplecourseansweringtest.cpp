@@ -1,9 +1,9 @@
 #include "app/appeffects.h"
-#include "app/coursefont.h"
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "content/latintext.h"
-#include "flow/engine.h"
+#include "platform/coursefont.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/content/latintext.h"
+#include "core/flow/engine.h"
 #include "tests/gui/programincourse.h"
 
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace calventa;
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
         if (!QDir(QStringLiteral(CALVENTA_SAMPLE_COURSE "/exdata")).exists())
             GTEST_SKIP() << "the sample course is not built";
         startIn(QStringLiteral(CALVENTA_SAMPLE_COURSE));
-        form->effects().cuePlayed = [this](Media m) { cues.push_back(m); };
+        windows->effects().cuePlayed = [this](Player m) { cues.push_back(m); };
         form->show();
         QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
     }
@@ -37,7 +39,7 @@ protected:
     void expectRowsRendered()
     {
         for (int n = 1; n <= 10; ++n) {
-            const QLabel *label = form->rowlabels[static_cast<size_t>(n - 1)];
+            const QLabel *label = form->rowLabels[static_cast<size_t>(n - 1)];
             const ScreenModel::Row &row = engine().screen.row(n);
             EXPECT_EQ(label->text(), CourseFont::display(row.text)) << "row " << n;
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(row.colour.red, row.colour.green, row.colour.blue))
@@ -48,10 +50,10 @@ protected:
     std::string nextExpected()
     {
         const QuestionRows &rows = engine().rows;
-        const size_t g = static_cast<size_t>(rows.gapindex);
-        for (size_t k = 1; k <= static_cast<size_t>(rows.gapparts[g]); ++k) {
-            if (!rows.partused[g][k])
-                return rows.gapsolutions[g][k];
+        const size_t g = static_cast<size_t>(rows.gapIndex);
+        for (size_t k = 1; k <= static_cast<size_t>(rows.gapParts[g]); ++k) {
+            if (!rows.partUsed[g][k])
+                return rows.gapAnswers[g][k];
         }
         return {};
     }
@@ -79,34 +81,34 @@ protected:
         return true;
     }
 
-    std::vector<Media> cues;
+    std::vector<Player> cues;
 };
 
 TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
 {
-    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 1"));
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 1"));
     // "In forö" in the file: the headline's serif face shows the long vowel as ō.
-    EXPECT_EQ(form->Lheadline->text(), QStringLiteral("In for\u014D"));
-    EXPECT_NE(engine().screen.row(engine().rows.displayrow).text.find("|_"), std::string::npos);
+    EXPECT_EQ(form->headlineLabel->text(), QStringLiteral("In for\u014D"));
+    EXPECT_NE(engine().screen.row(engine().rows.currentRow).text.find("|_"), std::string::npos);
     expectRowsRendered();
     form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-1-first-question.png"));
 
     bool revealed = false;
     bool pageShot = false;
     int finishedLines = 0;
-    for (int step = 0; step < 400 && engine().navigation.curpensum == 1; ++step) {
-        if (engine().cycle.pagedone) {
+    for (int step = 0; step < 400 && engine().navigation.exercise == 1; ++step) {
+        if (engine().cycle.pageDone) {
             if (!pageShot)
                 form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-2-page-done.png"));
             pageShot = true;
             QTest::keyClick(form, Qt::Key_Space);
-            if (engine().navigation.curpensum == 1) {
-                for (int n = engine().rows.displayrow + 1; n <= 10; ++n)
+            if (engine().navigation.exercise == 1) {
+                for (int n = engine().rows.currentRow + 1; n <= 10; ++n)
                     EXPECT_EQ(engine().screen.row(n).text, "") << "the page is cleared";
             }
             continue;
         }
-        const int row = engine().rows.displayrow;
+        const int row = engine().rows.currentRow;
         if (!revealed || !typeKeys(nextExpected())) {
             for (int wrong = 0; wrong < 3; ++wrong) {
                 QTest::keyClick(form, Qt::Key_Q);
@@ -115,20 +117,20 @@ TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
             revealed = true;
         } else {
             QTest::keyClick(form, Qt::Key_Return);
-            EXPECT_TRUE(form->LEval3->isVisible());
+            EXPECT_TRUE(form->tickLabel->isVisible());
         }
         expectRowsRendered();
         if (engine().screen.row(row).colour == Colours::green)
             ++finishedLines;
     }
-    EXPECT_EQ(engine().navigation.curpensum, 2);
-    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 2"));
+    EXPECT_EQ(engine().navigation.exercise, 2);
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 2"));
     EXPECT_GT(finishedLines, 0);
     EXPECT_TRUE(pageShot);
     form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-3-exercise-2.png"));
     ASSERT_GE(cues.size(), 4u);
-    EXPECT_EQ(std::vector<Media>(cues.begin(), cues.begin() + 3), std::vector<Media>(3, Media::MediaWrong));
-    EXPECT_EQ(cues.back(), Media::MediaVox);
+    EXPECT_EQ(std::vector<Player>(cues.begin(), cues.begin() + 3), std::vector<Player>(3, Player::Wrong));
+    EXPECT_EQ(cues.back(), Player::Voice);
 }
 
 TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestion)
@@ -138,25 +140,25 @@ TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestio
         QPushButton *item = form->findChild<QPushButton *>(QStringLiteral("chapter%1").arg(chapter));
         ASSERT_NE(item, nullptr);
         item->click();
-        EXPECT_EQ(engine().navigation.curchapter, chapter);
-        for (int pensum = 1; pensum <= engine().navigation.pensumcount; ++pensum) {
-            if (!engine().paths.exists(CoursePaths::exerciseFile(chapter, pensum)))
+        EXPECT_EQ(engine().navigation.chapter, chapter);
+        for (int exercise = 1; exercise <= engine().navigation.exerciseCount; ++exercise) {
+            if (!engine().paths.exists(CoursePaths::exerciseFile(chapter, exercise)))
                 continue;
-            QTest::mouseClick(form->pensumbuttons[static_cast<size_t>(pensum - 1)], Qt::LeftButton);
-            EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium %1").arg(pensum));
-            EXPECT_FALSE(form->Lheadline->text().isEmpty());
+            QTest::mouseClick(form->exerciseButtons[static_cast<size_t>(exercise - 1)], Qt::LeftButton);
+            EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium %1").arg(exercise));
+            EXPECT_FALSE(form->headlineLabel->text().isEmpty());
             bool shown = false;
             for (const ScreenModel::Row &row : engine().screen.rows)
                 shown = shown || !row.text.empty();
-            EXPECT_TRUE(shown) << chapter << "/" << pensum;
-            if (engine().exercise.exercisetype != QuestionCycle::readThrough && !engine().cycle.pagedone) {
-                EXPECT_NE(engine().screen.row(engine().rows.displayrow).text.find("|_"), std::string::npos)
-                    << chapter << "/" << pensum;
+            EXPECT_TRUE(shown) << chapter << "/" << exercise;
+            if (engine().exercise.type != QuestionCycle::readThrough && !engine().cycle.pageDone) {
+                EXPECT_NE(engine().screen.row(engine().rows.currentRow).text.find("|_"), std::string::npos)
+                    << chapter << "/" << exercise;
             }
             expectRowsRendered();
-            if (chapter == 2 && pensum == 3)
+            if (chapter == 2 && exercise == 3)
                 form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-4-chapter2-exercise3.png"));
-            if (chapter == 28 && pensum == 5)
+            if (chapter == 28 && exercise == 5)
                 form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-5-chapter28-exercise5.png"));
         }
     }

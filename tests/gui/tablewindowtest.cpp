@@ -1,15 +1,11 @@
-#include "app/coursefont.h"
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "content/courseerror.h"
-#include "tables/tformtab1.h"
-#include "tables/tformtab2.h"
-#include "tables/tformtab3.h"
-#include "tables/tformtab4.h"
-#include "tables/tformtab6.h"
-#include "tables/tformtab7.h"
-#include "tables/tablelayout.h"
-#include "tests/tables/recordingeffects.h"
+#include "platform/coursefont.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/content/courseerror.h"
+#include "core/tables/tablelayout.h"
+#include "gui/tablewindow.h"
+#include "core/tables/tablelayout.h"
+#include "tests/core/tables/recordingeffects.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+using namespace calventa;
+
 namespace {
 
 std::string fixture(int table) { return CALVENTA_TEST_DATA "/tables/exdata/tab" + std::to_string(table) + ".txt"; }
@@ -39,6 +37,7 @@ const QColor red(255, 0, 0);
 struct WindowCase
 {
     const char *name;
+    const char *objectName;
     std::function<std::unique_ptr<TableWindow>()> make;
     int table;
     int rightCell;
@@ -53,19 +52,19 @@ struct WindowCase
 
 void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.name; }
 
-template <typename W>
-std::function<std::unique_ptr<TableWindow>()> maker()
+// The layout is asked for when the window is made, not while the table of cases is.
+std::function<std::unique_ptr<TableWindow>()> maker(const TableLayout &(*layout)())
 {
-    return [] { return std::make_unique<W>(); };
+    return [layout] { return std::make_unique<TableWindow>(layout()); };
 }
 
 const WindowCase windowCases[] = {
-    {"TFormTab1", maker<TFormTab1>(), 1, 30, "is", "\xEFs", 3, "x", {648, 248, 45, 29}, {64, 152, 41, 0}, {730, 387}},
-    {"TFormTab2", maker<TFormTab2>(), 2, 5, "e", "\xEF", 12, "ex", {632, 232, 70, 29}, {48, 136, 73, 0}, {728, 361}},
-    {"TFormTab3", maker<TFormTab3>(), 3, 8, QString::fromUtf8("\xC5\x8Drum"), "\xF6rum", 9, "os", {272, 216, 55, 29}, {64, 120, 60, 0}, {352, 293}},
-    {"TFormTab4", maker<TFormTab4>(), 4, 9, "ISSIMUM", "issimum", 1, "os", {400, 192, 75, 30}, {80, 144, 57, 0}, {518, 321}},
-    {"TFormTab6", maker<TFormTab6>(), 6, 4, QString::fromUtf8("\xC3\xA4mus"), "\xE4mus", 2, "es", {320, 192, 90, 29}, {96, 144, 50, 0}, {452, 318}},
-    {"TFormTab7", maker<TFormTab7>(), 7, 6, "ati", "\xE4t\xEF", 1, "som", {456, 192, 70, 29}, {72, 128, 66, 0}, {597, 310}},
+    {"genders", "FormTab1", maker(&TableLayout::genders), 1, 30, "is", "\xEFs", 3, "x", {648, 248, 45, 29}, {64, 152, 41, 0}, {730, 387}},
+    {"sharedGender", "FormTab2", maker(&TableLayout::sharedGender), 2, 5, "e", "\xEF", 12, "ex", {632, 232, 70, 29}, {48, 136, 73, 0}, {728, 361}},
+    {"noun", "FormTab3", maker(&TableLayout::noun), 3, 8, QString::fromUtf8("\xC5\x8Drum"), "\xF6rum", 9, "os", {272, 216, 55, 29}, {64, 120, 60, 0}, {352, 293}},
+    {"degrees", "FormTab4", maker(&TableLayout::degrees), 4, 9, "ISSIMUM", "issimum", 1, "os", {400, 192, 75, 30}, {80, 144, 57, 0}, {518, 321}},
+    {"persons", "FormTab6", maker(&TableLayout::persons), 6, 4, QString::fromUtf8("\xC3\xA4mus"), "\xE4mus", 2, "es", {320, 192, 90, 29}, {96, 144, 50, 0}, {452, 318}},
+    {"personPairs", "FormTab7", maker(&TableLayout::personPairs), 7, 6, "ati", "\xE4t\xEF", 1, "som", {456, 192, 70, 29}, {72, 128, 66, 0}, {597, 310}},
 };
 
 class TableWindowTest : public ::testing::TestWithParam<WindowCase>
@@ -90,7 +89,7 @@ protected:
     void open(TableWindow &w, int table)
     {
         w.setEffects(&effects);
-        w.FormShow(fixture(table));
+        w.load(fixture(table));
         w.show();
         QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -124,7 +123,7 @@ TEST_P(TableWindowTest, OpensTypesAndJudges)
     const WindowCase &c = GetParam();
     std::unique_ptr<TableWindow> w = c.make();
     const TableLayout &layout = w->model().layout();
-    EXPECT_EQ(w->objectName(), QString::fromLatin1(c.name + 1));
+    EXPECT_EQ(w->objectName(), QString::fromLatin1(c.objectName));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("CALVENTA"));
     open(*w, c.table);
 
@@ -164,7 +163,7 @@ TEST_P(TableWindowTest, OpensTypesAndJudges)
     EXPECT_EQ(QApplication::focusWidget(), w->cellBox(c.wrongCell)) << "also against a click elsewhere";
 
     QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
-    w->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + QString::fromLatin1(c.name).toLower() +
+    w->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + QStringLiteral("table-") + QString::fromLatin1(c.name).toLower() +
                    QStringLiteral(".png"));
 
     // EXIT closes the window although the wrong cell holds the focus.
@@ -177,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(TableWindows, TableWindowTest, ::testing::ValuesIn(wind
 
 TEST_F(TableWindowTest, EveryOpeningResetsTheCellsAndPreMarksAgain)
 {
-    TFormTab2 w;
+    TableWindow w(TableLayout::sharedGender());
     open(w, 2);
     const std::vector<int> dark = {1, 6, 7};
     for (int n = 1; n <= 20; ++n)
@@ -202,14 +201,14 @@ TEST_F(TableWindowTest, EveryOpeningResetsTheCellsAndPreMarksAgain)
 
 TEST_F(TableWindowTest, EnterJudgesAndMovesOn)
 {
-    TFormTab6 w;
+    TableWindow w(TableLayout::persons());
     open(w, 6);
     QTest::keyClicks(w.cellBox(1), "o");
     QTest::keyClick(w.cellBox(1), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(cellColour(w.cellBox(1)), brightGreen);
     EXPECT_EQ(QApplication::focusWidget(), w.cellBox(2));
-    EXPECT_EQ(effects.cues, std::vector<Media>{Media::MediaRight}) << "moving on judges the right cell silently";
+    EXPECT_EQ(effects.cues, std::vector<Player>{Player::Right}) << "moving on judges the right cell silently";
 
     QTest::keyClicks(w.cellBox(2), "is");
     QTest::keyClick(w.cellBox(2), Qt::Key_Enter);
@@ -236,7 +235,7 @@ TEST_F(TableWindowTest, EnterJudgesAndMovesOn)
 
 TEST_F(TableWindowTest, ShowTableWaitsUntilTheCloseBoxClosesTheWindow)
 {
-    TFormTab3 w;
+    TableWindow w(TableLayout::noun());
     w.setEffects(&effects);
     bool driven = false;
     QTimer::singleShot(0, &w, [&] {
@@ -248,19 +247,19 @@ TEST_F(TableWindowTest, ShowTableWaitsUntilTheCloseBoxClosesTheWindow)
     w.showTable(fixture(3));
     EXPECT_TRUE(driven);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(effects.cues, std::vector<Media>{Media::MediaWrong});
+    EXPECT_EQ(effects.cues, std::vector<Player>{Player::Wrong});
 }
 
 // Cues that cannot play, as when the course lacks its sound files.
 class FailingEffects : public RecordingEffects
 {
 public:
-    void playCue(Media) override { throw CourseError("No MCI device open"); }
+    void playCue(Player) override { throw CourseError("No MCI device open"); }
 };
 
 TEST_F(TableWindowTest, AFailingCueIsReportedAndTheWindowStaysOpen)
 {
-    TFormTab4 w;
+    TableWindow w(TableLayout::degrees());
     FailingEffects failing;
     open(w, 4);
     w.setEffects(&failing);
@@ -294,8 +293,8 @@ TEST(TableDrill, TabOpensTheChaptersTablesInListOrder)
     });
     closer.start(10);
     {
-        Windows windows;
-        QPushButton *tab = windows.Form1->findChild<QPushButton *>(QStringLiteral("Btab"));
+        ProgramWindows windows;
+        QPushButton *tab = windows.mainWindow().findChild<QPushButton *>(QStringLiteral("Btab"));
         ASSERT_NE(tab, nullptr);
         EXPECT_TRUE(tab->isEnabled());
         opened.clear();

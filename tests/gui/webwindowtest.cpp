@@ -1,9 +1,9 @@
-#include "app/productinfo.h"
-#include "app/tform1.h"
-#include "app/tform9.h"
-#include "app/web/webengineloader.h"
-#include "app/windows.h"
-#include "content/courseerror.h"
+#include "gui/productinfo.h"
+#include "gui/mainwindow.h"
+#include "gui/webwindow.h"
+#include "gui/web/webengineloader.h"
+#include "app/programwindows.h"
+#include "core/content/courseerror.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -21,6 +21,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+using namespace calventa;
 
 namespace {
 
@@ -60,7 +62,7 @@ protected:
 
     void chooseWww() { form->findChild<QAction *>(QStringLiteral("WWW2"))->trigger(); }
 
-    TForm9 *web = nullptr;
+    WebWindow *web = nullptr;
 };
 
 // Installed from packages without calventa-web, the WWW item's box says what is missing.
@@ -92,14 +94,14 @@ TEST_F(WebWindowTest, EveryShowingComesBackToItsPlaceAndStartPage)
 {
     web->setStartAddress(startPage);
     for (int showing = 1; showing <= 2; ++showing) {
-        QSignalSpy loaded(web, &TForm9::loadFinished);
+        QSignalSpy loaded(web, &WebWindow::loadFinished);
         ModalCloser closer([&](QWidget *w) {
             ASSERT_EQ(w, web);
             ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000)) << showing;
             EXPECT_TRUE(loaded.takeLast().at(0).toBool());
             EXPECT_EQ(web->frameGeometry(), QRect(20, 30, 930, 675)) << showing;
-            ASSERT_NE(web->WebBrowser1, nullptr);
-            EXPECT_EQ(web->WebBrowser1->geometry(), QRect(8, 8, 900, 620));
+            ASSERT_NE(web->browser, nullptr);
+            EXPECT_EQ(web->browser->geometry(), QRect(8, 8, 900, 620));
             EXPECT_EQ(web->address(), startPage);
             if (showing == 1) {
                 QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
@@ -107,7 +109,7 @@ TEST_F(WebWindowTest, EveryShowingComesBackToItsPlaceAndStartPage)
                 EXPECT_TRUE(web->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/webwindow.png")));
                 // The learner moves, sizes and browses elsewhere.
                 web->setGeometry(200, 100, 500, 400);
-                web->WebBrowser1->setProperty("url", otherPage);
+                web->browser->setProperty("url", otherPage);
                 ASSERT_TRUE(loaded.wait(20000));
                 EXPECT_EQ(web->address(), otherPage);
             }
@@ -122,7 +124,7 @@ TEST_F(WebWindowTest, AnUnreachableSiteShowsTheEnginesErrorPageAndTheWindowClose
 {
     web->setStartAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())));
     bool loadOk = true;
-    QSignalSpy loaded(web, &TForm9::loadFinished);
+    QSignalSpy loaded(web, &WebWindow::loadFinished);
     ModalCloser closer([&](QWidget *) {
         ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
         loadOk = loaded.takeFirst().at(0).toBool();
@@ -148,7 +150,7 @@ TEST_F(WebWindowTest, AMissingPluginShowsTheCalventaBoxAndNoWindow)
     EXPECT_EQ(closer.seen(), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("web browser"))) << text.toStdString();
     EXPECT_FALSE(web->isVisible());
-    EXPECT_EQ(web->WebBrowser1, nullptr);
+    EXPECT_EQ(web->browser, nullptr);
 }
 
 } // namespace

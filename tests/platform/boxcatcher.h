@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+namespace calventa {
+
 // Answers the message boxes shown while it lives, noting title and text, so
 // that a test can run code that waits for a box to be closed.
 class BoxCatcher
@@ -29,3 +31,5 @@ public:
 private:
     QTimer m_timer;
 };
+
+} // namespace calventa

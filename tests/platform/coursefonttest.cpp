@@ -1,7 +1,7 @@
-#include "app/coursefont.h"
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "flow/engine.h"
+#include "platform/coursefont.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/flow/engine.h"
 #include "tests/platform/boxcatcher.h"
 #include "tests/platform/testcourse.h"
 
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace calventa;
 
 namespace {
 
@@ -38,8 +40,8 @@ protected:
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(course.path());
         BoxCatcher boxes;
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        windows = std::make_unique<ProgramWindows>();
+        form = &windows->mainWindow();
         form->show();
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(' ').toStdString();
         ScreenModel &screen = form->engine().screen;
@@ -57,8 +59,8 @@ protected:
     }
 
     TestCourse course;
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow *form = nullptr;
 
 private:
     QString m_oldDir;
@@ -75,13 +77,13 @@ TEST_F(CourseFontTest, RowsShowTheCourseBytesInTheCourseFace)
     ASSERT_TRUE(CourseFont::courseFace());
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("scrivana"), Qt::CaseInsensitive));
     for (int n = 1; n <= 4; ++n) {
-        QLabel *label = form->rowlabels[static_cast<size_t>(n - 1)];
+        QLabel *label = form->rowLabels[static_cast<size_t>(n - 1)];
         EXPECT_EQ(label->text(), QString::fromLatin1(rows[n - 1])) << n;
         EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("scrivana")) << n;
     }
-    EXPECT_EQ(QFontInfo(form->rowlabels[9]->font()).family(), QStringLiteral("scrivana"));
-    EXPECT_EQ(QFontInfo(form->Lsubheader->font()).family(), QStringLiteral("scrivana"));
-    for (QPushButton *button : {form->Button1, form->Button2, form->Button3})
+    EXPECT_EQ(QFontInfo(form->rowLabels[9]->font()).family(), QStringLiteral("scrivana"));
+    EXPECT_EQ(QFontInfo(form->subheaderLabel->font()).family(), QStringLiteral("scrivana"));
+    for (QPushButton *button : {form->skipButton, form->nextChapterButton, form->previousChapterButton})
         EXPECT_EQ(QFontInfo(button->font()).family(), QStringLiteral("scrivana")) << button->text().toStdString();
     screenshot("rows-course-font.png");
 
@@ -93,13 +95,13 @@ TEST_F(CourseFontTest, WithoutTheFileRowsShowMacronLettersInASerifFace)
 {
     start();
     EXPECT_FALSE(CourseFont::available());
-    EXPECT_EQ(form->rowlabels[0]->text(), QStringLiteral("Rōma in Italiā est."));
-    EXPECT_EQ(form->rowlabels[2]->text(), QStringLiteral("Āla, Ēnā, Īdūs, Ōra, Ūsus, Phȳsis"));
-    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium prīmum"));
-    const QFontInfo face(form->rowlabels[0]->font());
+    EXPECT_EQ(form->rowLabels[0]->text(), QStringLiteral("Rōma in Italiā est."));
+    EXPECT_EQ(form->rowLabels[2]->text(), QStringLiteral("Āla, Ēnā, Īdūs, Ōra, Ūsus, Phȳsis"));
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium prīmum"));
+    const QFontInfo face(form->rowLabels[0]->font());
     EXPECT_NE(face.family(), QStringLiteral("scrivana"));
     EXPECT_EQ(face.styleHint(), QFont::Serif) << face.family().toStdString();
-    EXPECT_TRUE(QFontMetrics(form->rowlabels[0]->font()).inFontUcs4(0x233)) << "ȳ has no glyph";
+    EXPECT_TRUE(QFontMetrics(form->rowLabels[0]->font()).inFontUcs4(0x233)) << "ȳ has no glyph";
     screenshot("rows-fallback.png");
 }
 
@@ -111,7 +113,7 @@ TEST_F(CourseFontTest, AFontFileWithoutTheCourseFaceFallsBackToMacrons)
     start();
     EXPECT_TRUE(CourseFont::available());
     EXPECT_FALSE(CourseFont::courseFace());
-    EXPECT_EQ(form->rowlabels[0]->text(), QStringLiteral("Rōma in Italiā est."));
+    EXPECT_EQ(form->rowLabels[0]->text(), QStringLiteral("Rōma in Italiā est."));
 }
 
 } // namespace

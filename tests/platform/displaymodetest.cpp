@@ -18,6 +18,8 @@
 // Last: Xlib's macros (None, Status, Bool) clash with names in the headers above.
 #include <X11/Xlib.h>
 
+using namespace calventa;
+
 namespace {
 
 using namespace std::chrono_literals;

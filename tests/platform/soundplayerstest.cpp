@@ -1,5 +1,5 @@
-#include "app/soundplayers.h"
-#include "content/courseerror.h"
+#include "platform/soundplayers.h"
+#include "core/content/courseerror.h"
 #include "tests/platform/testsound.h"
 
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+
+using namespace calventa;
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
     std::string file(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)).toStdString(); }
     std::string recording() const { return file("recorded.raw"); }
 
-    static std::string openError(SoundPlayers &players, Media player, const std::string &path)
+    static std::string openError(SoundPlayers &players, Player player, const std::string &path)
     {
         try {
             players.open(player, path);
@@ -57,23 +59,23 @@ TEST_F(SoundPlayersTest, CuesSoundAgainAndOverlap)
     {
         SoundPlayers players;
         ASSERT_EQ(players.driver(), "disk");
-        players.open(Media::MediaVox, file("welcome.wav"));
-        players.open(Media::MediaPagina, file("pagina.wav"));
-        players.open(Media::MediaRight, file("pagina.wav"));
+        players.open(Player::Voice, file("welcome.wav"));
+        players.open(Player::Page, file("pagina.wav"));
+        players.open(Player::Right, file("pagina.wav"));
 
         const auto started = std::chrono::steady_clock::now();
-        players.play(Media::MediaVox);
+        players.play(Player::Voice);
         EXPECT_LT(std::chrono::steady_clock::now() - started, 50ms) << "play waits for the cue";
-        EXPECT_TRUE(players.isPlaying(Media::MediaVox));
+        EXPECT_TRUE(players.isPlaying(Player::Voice));
         std::this_thread::sleep_for(400ms);
         // The same cue twice, after it ran to its end.
-        players.play(Media::MediaPagina);
+        players.play(Player::Page);
         std::this_thread::sleep_for(300ms);
-        players.play(Media::MediaPagina);
+        players.play(Player::Page);
         std::this_thread::sleep_for(300ms);
         // Two players at once sound together.
-        players.play(Media::MediaPagina);
-        players.play(Media::MediaRight);
+        players.play(Player::Page);
+        players.play(Player::Right);
         std::this_thread::sleep_for(400ms);
     }
     const std::vector<TestSound::Burst> heard = TestSound::bursts(TestSound::readRecording(recording()));
@@ -96,8 +98,8 @@ TEST_F(SoundPlayersTest, Mp3CuesAreDecoded)
         GTEST_SKIP() << "lame is not installed: no MP3 to decode";
     {
         SoundPlayers players;
-        players.open(Media::MediaRight, file("right.MP3"));
-        players.play(Media::MediaRight);
+        players.open(Player::Right, file("right.MP3"));
+        players.play(Player::Right);
         std::this_thread::sleep_for(500ms);
     }
     const std::vector<TestSound::Burst> heard = TestSound::bursts(TestSound::readRecording(recording()));
@@ -127,23 +129,23 @@ TEST_F(SoundPlayersTest, FailedOpenLeavesThePlayerClosed)
     };
     SoundPlayers players;
     for (const auto &c : cases) {
-        players.open(Media::MediaWrong, file("good.wav"));
-        ASSERT_TRUE(players.isOpen(Media::MediaWrong));
-        const std::string error = openError(players, Media::MediaWrong, file(c.name));
+        players.open(Player::Wrong, file("good.wav"));
+        ASSERT_TRUE(players.isOpen(Player::Wrong));
+        const std::string error = openError(players, Player::Wrong, file(c.name));
         ASSERT_FALSE(error.empty()) << c.name << " opened";
         EXPECT_NE(error.find(file(c.name)), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         // What the player held is gone.
-        EXPECT_FALSE(players.isOpen(Media::MediaWrong)) << c.name;
+        EXPECT_FALSE(players.isOpen(Player::Wrong)) << c.name;
         try {
-            players.play(Media::MediaWrong);
+            players.play(Player::Wrong);
             ADD_FAILURE() << "a closed player played after " << c.name;
         } catch (const CourseError &e) {
             EXPECT_STREQ(e.what(), "No MCI device open");
         }
     }
     // A player never opened.
-    EXPECT_THROW(players.play(Media::MediaPagina), CourseError);
+    EXPECT_THROW(players.play(Player::Page), CourseError);
 }
 
 TEST(SoundPlayersDevice, WithoutADeviceTheDummyDriverPlaysSilently)
@@ -157,8 +159,8 @@ TEST(SoundPlayersDevice, WithoutADeviceTheDummyDriverPlaysSilently)
         ASSERT_TRUE(TestSound::writeWav(cue, 440, 100, 3000));
         SoundPlayers players;
         EXPECT_EQ(players.driver(), "dummy");
-        players.open(Media::MediaRight, cue);
-        EXPECT_NO_THROW(players.play(Media::MediaRight));
+        players.open(Player::Right, cue);
+        EXPECT_NO_THROW(players.play(Player::Right));
     }
     qputenv("SDL_AUDIODRIVER", oldDriver);
 }

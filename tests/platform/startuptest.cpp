@@ -1,7 +1,7 @@
 #include "app/appeffects.h"
-#include "app/tform1.h"
-#include "app/windows.h"
-#include "content/courseerror.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
+#include "core/content/courseerror.h"
 #include "tests/platform/boxcatcher.h"
 #include "tests/platform/testcourse.h"
 
@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <memory>
+
+using namespace calventa;
 
 namespace {
 
@@ -42,8 +44,8 @@ protected:
     void start()
     {
         QDir::setCurrent(course.path());
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        windows = std::make_unique<ProgramWindows>();
+        form = &windows->mainWindow();
         form->show();
     }
 
@@ -55,10 +57,10 @@ protected:
         return TestSound::bursts(TestSound::readRecording(recording()));
     }
 
-    bool plays(Media player)
+    bool plays(Player player)
     {
         try {
-            form->effects().playCue(player);
+            windows->effects().playCue(player);
             return true;
         } catch (const CourseError &e) {
             EXPECT_STREQ(e.what(), "No MCI device open");
@@ -67,8 +69,8 @@ protected:
     }
 
     TestCourse course;
-    std::unique_ptr<Windows> windows;
-    TForm1 *form = nullptr;
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow *form = nullptr;
 
 private:
     QString m_oldDir;
@@ -82,7 +84,7 @@ TEST_F(StartUpSoundTest, WelcomeSoundsAndTheFirstExerciseBringsNoVoice)
     BoxCatcher boxes;
     start();
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(' ').toStdString();
-    EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("Exercitium 1"));
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 1"));
     const auto bursts = heard();
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_NEAR(bursts[0].hertz, TestCourse::welcomeHertz, 25);
@@ -102,7 +104,7 @@ TEST_F(StartUpSoundTest, AFailingCueEndsStartUpThereAndTheWindowStillOpens)
         {"exmedia/pagina.wav", "this is not a sound but a line of words", "Unrecognized audio format", 2},
         {"exmedia/welcome.wav", nullptr, "does not exist", 3},
     };
-    const Media order[] = {Media::MediaRight, Media::MediaWrong, Media::MediaPagina, Media::MediaVox};
+    const Player order[] = {Player::Right, Player::Wrong, Player::Page, Player::Voice};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         TestCourse broken;
@@ -112,8 +114,8 @@ TEST_F(StartUpSoundTest, AFailingCueEndsStartUpThereAndTheWindowStillOpens)
             std::remove(broken.file(c.file).c_str());
         BoxCatcher boxes;
         QDir::setCurrent(broken.path());
-        windows = std::make_unique<Windows>();
-        form = windows->Form1.get();
+        windows = std::make_unique<ProgramWindows>();
+        form = &windows->mainWindow();
         form->show();
         ASSERT_EQ(boxes.texts.size(), 1);
         EXPECT_EQ(boxes.titles[0], QStringLiteral("Calventa"));
@@ -123,7 +125,7 @@ TEST_F(StartUpSoundTest, AFailingCueEndsStartUpThereAndTheWindowStillOpens)
         EXPECT_TRUE(text.endsWith(QLatin1Char('.')));
         EXPECT_TRUE(form->isVisible());
         // The steps after the failure did not run: no exercise was loaded.
-        EXPECT_EQ(form->Lsubheader->text(), QStringLiteral("subheader"));
+        EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("subheader"));
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(plays(order[i]), i < c.playersOpen) << "player " << i;
         windows.reset();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace calventa {
+
 // A course directory made for one test: the exercise of the mixed-case
 // fixture and four cues, each a tone of its own pitch so that a recording
 // tells which one sounded.
@@ -36,3 +38,5 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+} // namespace calventa

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace calventa {
+
 // Sound files made by the tests, and what SDL's disk driver recorded: raw
 // signed 16-bit stereo at 44100 Hz.
 namespace TestSound {
@@ -106,3 +108,5 @@ inline std::vector<Burst> bursts(const std::vector<int16_t> &samples, int thresh
 }
 
 } // namespace TestSound
+
+} // namespace calventa

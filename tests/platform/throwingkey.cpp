@@ -7,6 +7,7 @@
 #include <csignal>
 #include <stdexcept>
 
+
 namespace {
 
 class ThrowingKey : public QObject

@@ -1,8 +1,8 @@
 // The program on course directories damaged one fault at a time, as copies from
 // worn discs are: it opens, works the first exercise or shows the "Calventa"
 // box, stays alive, and never changes a byte of the course directory.
-#include "app/tform1.h"
-#include "app/windows.h"
+#include "gui/mainwindow.h"
+#include "app/programwindows.h"
 #include "tests/platform/testsound.h"
 
 #include <QAction>
@@ -28,6 +28,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace calventa;
 
 namespace fs = std::filesystem;
 
@@ -294,9 +296,9 @@ private:
     QTimer m_timer;
 };
 
-bool showsText(const TForm1 &form, const QString &text)
+bool showsText(const MainWindow &form, const QString &text)
 {
-    for (const QLabel *row : form.rowlabels)
+    for (const QLabel *row : form.rowLabels)
         if (row->text().contains(text, Qt::CaseInsensitive))
             return true;
     return false;
@@ -318,8 +320,8 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
     ModalAnswerer answerer;
     {
         QDir::setCurrent(QString::fromStdString(course.root().string()));
-        Windows windows;
-        TForm1 &form = *windows.Form1;
+        ProgramWindows windows;
+        MainWindow &form = windows.mainWindow();
         form.show();
         QTest::qWait(30);
         if (fault.name == "ThirtyGapsOnTheFirstLine" || fault.name == "MegabyteExerciseLine" ||
@@ -338,12 +340,12 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
             QTest::keyClicks(&form, QStringLiteral("x"));
             QTest::keyClick(&form, Qt::Key_Return);
         }
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        if (form.Btab->isEnabled())
-            QTest::mouseClick(form.Btab, Qt::LeftButton);
+        QTest::mouseClick(form.skipButton, Qt::LeftButton);
+        if (form.tabButton->isEnabled())
+            QTest::mouseClick(form.tabButton, Qt::LeftButton);
         if (auto *page = form.findChild<QAction *>(QStringLiteral("page_gr1")))
             page->trigger();
-        QTest::mouseClick(form.pensumbuttons[1], Qt::LeftButton);
+        QTest::mouseClick(form.exerciseButtons[1], Qt::LeftButton);
         QTest::keyClicks(&form, QStringLiteral("bona"));
         QTest::keyClick(&form, Qt::Key_Return);
         QTest::qWait(30);

@@ -1,10 +1,10 @@
 // calventa-check COURSEDIR: checks a course directory the way the program reads
 // it and prints one line per finding, then a summary. Exit status 0 when the
 // course has no errors (warnings allowed), 1 when it has, 2 on bad usage.
-#include "coursecheck.h"
+#include "tools/coursecheck.h"
 
 #ifdef CALVENTA_MEDIA_PROBES
-#include "mediaprobes.h"
+#include "tools/check/mediaprobes.h"
 
 #include <QGuiApplication>
 #endif
@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+using namespace calventa;
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,6 @@
-#include "mediaprobes.h"
+#include "tools/check/mediaprobes.h"
 
-#include "coursecheck.h"
+#include "tools/coursecheck.h"
 
 #include <QFontDatabase>
 #include <QImageReader>
@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+namespace calventa {
 
 namespace {
 const QString courseFace = QStringLiteral("scrivana");
@@ -55,3 +57,5 @@ void MediaProbes::attach(CourseCheck &check)
         return {};
     });
 }
+
+} // namespace calventa

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace calventa {
+
 class CourseCheck;
 
 // Lends the check the decoders the program itself uses: Qt's picture reader for
@@ -15,3 +17,5 @@ public:
 private:
     bool m_audioOpen = false;
 };
+
+} // namespace calventa

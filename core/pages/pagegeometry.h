@@ -1,0 +1,24 @@
+#pragma once
+
+namespace calventa {
+
+// Where the page window stands and how large its outer frame is for a bitmap:
+// the picture plus room for the frame, never taller than 700 pixels, so a tall
+// page scrolls; there is no limit on the width.
+struct PageGeometry
+{
+    static constexpr int left = 60;
+    static constexpr int top = 20;
+    static constexpr int extraWidth = 25;
+    static constexpr int extraHeight = 40;
+    static constexpr int maxHeight = 700;
+
+    int x = left;
+    int y = top;
+    int width = 0;   // outer, frame included
+    int height = 0;  // outer, frame included
+
+    static PageGeometry forBitmap(int bitmapWidth, int bitmapHeight);
+};
+
+} // namespace calventa

@@ -1,0 +1,16 @@
+#include "gui/errorbox.h"
+
+#include <QMessageBox>
+
+namespace calventa {
+
+void ErrorBox::show(QWidget *parent, const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Calventa"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace calventa

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+namespace calventa {
+
+class Engine;
+class MarginView;
+
+// The main window: renders the engine's screen model and hands every event to it.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The window shows and drives the engine, which the program owns.
+    explicit MainWindow(Engine &engine, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Engine &engine() { return m_engine; }
+
+    QLabel *headlineLabel = nullptr;
+    QLabel *subheaderLabel = nullptr;
+    std::array<QLabel *, 10> rowLabels{};     // Label1 .. Label10
+    std::array<QFrame *, 11> rules{};        // Shape1 .. Shape11
+    QTextEdit *marginBox = nullptr;
+    QFrame *markPanel = nullptr;
+    QLabel *dogRight = nullptr;
+    QLabel *dogLeft = nullptr;
+    QLabel *firstMarkLabel = nullptr;
+    QLabel *secondMarkLabel = nullptr;
+    QLabel *tickLabel = nullptr;
+    QGroupBox *exerciseBox = nullptr;
+    std::array<QPushButton *, 20> exerciseButtons{};  // Button4 .. Button23
+    QPushButton *tabButton = nullptr;
+    QPushButton *skipButton = nullptr;  // ">>"
+    QPushButton *nextChapterButton = nullptr;  // "CAP +"
+    QPushButton *previousChapterButton = nullptr;  // "CAP -"
+    QMenu *chapterMenu = nullptr;
+
+    int savedWidth = 0;
+    int savedHeight = 0;
+
+    // Shows what the engine's screen model says.
+    void render();
+    // Runs one engine call behind the "Calventa" error box, then renders.
+    template <typename Handler>
+    void handle(Handler &&handler);
+
+signals:
+    void infoRequested();
+    void webRequested();
+    // Once, when the window's first paint (with the first question) is done.
+    void firstPainted();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void start();
+    void finish();
+    void buildMenus();
+    void buildChapterItems();
+    void buildRows();
+    void buildEvaluationArea();
+    void buildButtons();
+    void showInfo();
+    void quit();
+    void renderMargin();
+
+    Engine &m_engine;
+    std::unique_ptr<MarginView> m_marginView;
+    bool m_closed = false;
+    bool m_painted = false;
+};
+
+} // namespace calventa

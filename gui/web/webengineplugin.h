@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/web/webviewfactory.h"
+
+#include <QObject>
+
+// The web-engine plugin: makes views on the engine's widget.
+class WebEnginePlugin : public QObject, public WebViewFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID WebViewFactory_iid)
+    Q_INTERFACES(WebViewFactory)
+
+public:
+    std::unique_ptr<WebView> createView(QWidget *parent) override;
+};

@@ -1,0 +1,183 @@
+#include "tools/coursecheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace calventa;
+
+namespace {
+
+std::string problemsText(const std::vector<CourseProblem> &problems)
+{
+    std::string text;
+    for (const CourseProblem &p : problems)
+        text += p.toString() + "\n";
+    return text;
+}
+
+std::string lines(int count, const std::string &first)
+{
+    std::string text = first + "\r\n";
+    for (int i = 2; i <= count; ++i)
+        text += "x\r\n";
+    return text;
+}
+
+struct ExerciseCase
+{
+    const char *what;
+    std::string exercise;
+    std::string solution;
+    const char *problem;  // a part of the expected problem, or "" for none
+};
+
+TEST(CourseCheckExercise, FindsWhatTheWalkTripsOver)
+{
+    const std::string forty = [] {
+        std::string text = "1\r\n@H\r\n";
+        for (int i = 0; i < 40; ++i)
+            text += "# x\r\n";
+        return text;
+    }();
+    // The fortieth line is never stored, so its gap takes no entry.
+    const std::string fortyAnswers = [] {
+        std::string text;
+        for (int i = 0; i < 39; ++i)
+            text += "a\r\n";
+        return text;
+    }();
+    const ExerciseCase cases[] = {
+        {"a group's parts take one entry each", "1\r\n@H\r\nA # b % c.\r\n", "x\r\ny\r\n", ""},
+        {"a two-answer entry counts once", "1\r\n@H\r\n# and #.\r\n", "\xA3\r\nx\r\nz\r\ny\r\n", ""},
+        {"one entry short", "1\r\n@H\r\n# and #.\r\n", "x\r\n", "1 entries for 2 gaps"},
+        {"an empty line is an entry", "1\r\n@H\r\n# and # or #.\r\n", "x\r\n\r\ny\r\n", "empty answer"},
+        {"read-through: every line but page breaks", "2\r\n@H\r\nOne?\r\n*\r\nTwo #?\r\n", "a\r\nb\r\n", ""},
+        {"read-through: one answer too many", " 2\r\n@H\r\nOne?\r\n*\r\nTwo?\r\n", "a\r\nb\r\nc\r\n",
+         "3 entries for 2 lines"},
+        {"lone LF and CR end lines too", "1\n@H\r# x\n", "a", ""},
+        {"a marker cut off at the end", "1\r\n@H\r\n# #\r\n", "x\r\n\xA3\r\ny\r\n", "without its two answer lines"},
+        {"eleven gaps in a line", "1\r\n@H\r\n# # # # # # # # # # #\r\n", lines(11, "a"), "11 gaps in one line"},
+        {"a part before its group", "1\r\n@H\r\n% and #\r\n", "a\r\nb\r\n", "before the first \"#\""},
+        {"parts without a group", "1\r\n@H\r\nOnly % here.\r\n# x\r\n", "a\r\n", "shown as text"},
+        {"a text line left before a page break", "1\r\n@H\r\n# x\r\nText.\r\n*\r\n# y\r\n", "a\r\nb\r\n",
+         "before the page break"},
+        {"a text line left at the end", "1\r\n@H\r\n# x\r\nText.\r\n", "a\r\n", "before the end"},
+        {"a page break first", "1\r\n@H\r\n*\r\n# x\r\n", "a\r\n", "first line is a page break"},
+        {"forty stored lines", forty, fortyAnswers, "40 lines"},
+        {"no headline in a chapter's first exercise", "1\r\nNo headline #\r\n", "a\r\n", "headline"},
+        {"an answer with a blank", "1\r\n@H\r\n# x\r\n", "two words\r\n", "can't be typed"},
+        {"an empty answer", "1\r\n@H\r\n# x\r\n", "\r\n", "empty answer"},
+        {"the placeholder as text", "1\r\n@H\r\n# x_y\r\n", "a\r\n", "placeholder"},
+    };
+    for (const ExerciseCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<CourseProblem> problems =
+            CourseCheck::checkExercise("cap1ex1.txt", c.exercise, "sol1ex1.txt", c.solution, true, true);
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(problems.empty()) << problemsText(problems);
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << problemsText(problems);
+            EXPECT_NE(problems[0].message.find(c.problem), std::string::npos) << problemsText(problems);
+        }
+    }
+}
+
+TEST(CourseCheckExercise, GapsWithoutASolutionFile)
+{
+    const auto problems = CourseCheck::checkExercise("cap1ex2.txt", "1\r\n# x\r\n", "sol1ex2.txt", "", false, false);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "sol1ex2.txt");
+}
+
+TEST(CourseCheckTables, EachTypeHasItsLineCount)
+{
+    const int counts[] = {0, 33, 44, 22, 12, 44, 14, 19};
+    for (int type = 1; type <= 7; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(CourseCheck::tableLineCount(type), counts[type]);
+        EXPECT_TRUE(CourseCheck::checkTable("tab.txt", lines(counts[type], std::to_string(type))).empty());
+        EXPECT_EQ(CourseCheck::checkTable("tab.txt", lines(counts[type] - 1, std::to_string(type))).size(), 1u);
+    }
+    EXPECT_EQ(CourseCheck::tableLineCount(8), 0);
+    EXPECT_EQ(CourseCheck::checkTable("tab.txt", lines(10, "8")).size(), 1u);
+    EXPECT_EQ(CourseCheck::checkTable("tab.txt", lines(22, "III")).size(), 1u);
+}
+
+TEST(CourseCheckTables, SolutionsTheLoweredTypingCanNeverMatch)
+{
+    // Type 4: headline, one stem, nine solutions (lines 4-12).
+    std::string table = "4\r\nlongus\r\nLong\r\nus\r\nior\r\nissimus\r\nA\r\nior\r\nissima\r\num\r\nius\r\nissimum \r\n";
+    const auto problems = CourseCheck::checkTable("tab4.txt", table);
+    ASSERT_EQ(problems.size(), 2u) << problemsText(problems);
+    EXPECT_EQ(problems[0].line, 7);   // a capital
+    EXPECT_EQ(problems[1].line, 12);  // a trailing blank; the capital stem is no solution
+}
+
+TEST(CourseCheckTables, ListsReadNumberByNumber)
+{
+    struct Case { const char *bytes; std::vector<int> numbers; bool problem; };
+    const Case cases[] = {
+        {"3\r\n7\r\n", {3, 7}, false},
+        {"3\r\n7", {3, 7}, false},
+        {"3\r\n\r\n7\r\n", {3, 7}, false},
+        {"4 and more words\r\n", {4}, false},
+        {"3\r\n7\r\n\r\n", {3, 7, 0}, true},
+        {"3\r\n7\r\n  ", {3, 7, 0}, true},
+        {"3\r\nseven\r\n9\r\n", {3}, true},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::vector<CourseProblem> problems;
+        EXPECT_EQ(CourseCheck::readTableList("cap1app.txt", c.bytes, &problems), c.numbers);
+        EXPECT_EQ(!problems.empty(), c.problem) << problemsText(problems);
+    }
+}
+
+TEST(CourseCheckNotes, KeysAndPairs)
+{
+    int pairs = 0;
+    EXPECT_TRUE(CourseCheck::checkNotes("notae.txt", "jam|\r\niam\r\nejus|\r\neius\r\n", &pairs).empty());
+    EXPECT_EQ(pairs, 2);
+    EXPECT_EQ(CourseCheck::checkNotes("notae.txt", "j\r\niam\r\n").size(), 1u);
+    EXPECT_EQ(CourseCheck::checkNotes("notae.txt", "jam|\r\niam\r\nejus|\r\n", &pairs).size(), 1u);
+    EXPECT_EQ(pairs, 2);
+}
+
+TEST(CourseCheckAnswers, PlainVowelsForLongOnesNotTheOtherWayRound)
+{
+    struct Case { const char *typed; const char *expected; bool accepted; };
+    const Case cases[] = {
+        {"romae", "R\xF6mae", true},   {"ROMAE", "R\xF6mae", true},  {"R\xD6MAE", "R\xF6mae", true},
+        {"romai", "R\xF6mae", false},  {"am\xF6", "amo", false},     {"y", "\xFF", true},
+        {"\xE4lba", "\xC4lba", true},  {"alba", "\xC4lba", true},    {"amo", "amoo", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CourseCheck::answerAccepts(c.typed, c.expected), c.accepted) << c.typed << " for " << c.expected;
+}
+
+TEST(CourseCheckCourse, FindsFilesWhateverTheirCaseAndReportsWhatIsMissing)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "coursecheck-case";
+    fs::remove_all(root);
+    fs::create_directories(root / "EXDATA");
+    std::ofstream(root / "EXDATA" / "CAP1EX1.TXT", std::ios::binary) << "1\r\n@Caput\r\nEst #.\r\n";
+    std::ofstream(root / "EXDATA" / "Sol1Ex1.txt", std::ios::binary) << "b\r\nc\r\n";
+    std::ofstream(root / "EXDATA" / "cap1ex12.txt", std::ios::binary) << "1\r\n@X\r\n";
+
+    CourseCheck check(root.string());
+    const std::vector<CourseProblem> problems = check.run();
+    const std::string text = problemsText(problems);
+    EXPECT_NE(text.find("exdata/sol1ex1.txt:2: error: 2 entries for 1 gaps"), std::string::npos) << text;
+    EXPECT_NE(text.find("exdata/cap1ex12.txt: warning: never shown"), std::string::npos) << text;
+    EXPECT_NE(text.find("exdata/cap2ex1.txt: error: missing"), std::string::npos) << text;
+    EXPECT_NE(text.find("expages/gr19d.bmp: error: missing"), std::string::npos) << text;
+    EXPECT_NE(text.find("exmedia/exc20.wav: error: missing"), std::string::npos) << text;
+    EXPECT_EQ(check.summary().exercisesPerChapter[1], 1);
+    fs::remove_all(root);
+}
+
+} // namespace
