@@ -3,7 +3,6 @@
 #include "core/content/coursepaths.h"
 #include "core/content/latintext.h"
 #include "core/content/linereader.h"
-#include "core/ports/screenmodel.h"
 
 #include <climits>
 
@@ -48,8 +47,9 @@ void Exercise::clearSolutions()
         entry.clear();
 }
 
-void Exercise::loadExercise(const CoursePaths &paths, int chapter, int exercise, ScreenModel &screen)
+void Exercise::loadExercise(const CoursePaths &paths, int chapter, int exercise)
 {
+    headlineGiven = false;
     endLine = 1;
     const std::string path = paths.find(CoursePaths::exerciseFile(chapter, exercise));
     if (path.empty())
@@ -62,7 +62,7 @@ void Exercise::loadExercise(const CoursePaths &paths, int chapter, int exercise,
             continue;
         if (line.front() == '@') {
             headline = line.substr(1);
-            screen.headline = headline;
+            headlineGiven = true;
             continue;
         }
         // Lines beyond the list's room are dropped; headline lines after them still count.

@@ -6,7 +6,6 @@
 namespace calventa {
 
 class CoursePaths;
-struct ScreenModel;
 
 // The exercise and solution files of the current exercise. Lists are 1-based as
 // in the course format: storedLines[1] is the first stored line.
@@ -23,7 +22,8 @@ public:
     std::array<std::string, maxEntries + 1> alternatives;
     int answerPos = 1;
     int type = 0;
-    std::string headline;
+    std::string headline;       // the last headline line read; kept when a file gives none
+    bool headlineGiven = false;  // the last file read gave a headline line
 
     // Empties all stored lines.
     void clearLines();
@@ -36,7 +36,7 @@ public:
 
     // Both read the whole file; one that exists but can't be read throws CourseError.
     // Lines beyond the 39th stored line and entries beyond the 100th are ignored.
-    void loadExercise(const CoursePaths &paths, int chapter, int exercise, ScreenModel &screen);
+    void loadExercise(const CoursePaths &paths, int chapter, int exercise);
     void loadSolutions(const CoursePaths &paths, int chapter, int exercise);
 };
 

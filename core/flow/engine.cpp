@@ -113,7 +113,9 @@ void Engine::enterExercise()
     exercise.answerPos = 1;
     rows.clearLine();
     cycle.answerShown = false;
-    exercise.loadExercise(paths, navigation.chapter, navigation.exercise, screen);
+    exercise.loadExercise(paths, navigation.chapter, navigation.exercise);
+    if (exercise.headlineGiven)
+        screen.headline = exercise.headline;
     exercise.loadSolutions(paths, navigation.chapter, navigation.exercise);
     rows.enableExerciseButtons(navigation.exerciseCount);
     screen.margin.clear();

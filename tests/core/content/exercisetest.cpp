@@ -1,7 +1,6 @@
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"
 #include "core/content/exercise.h"
-#include "core/ports/screenmodel.h"
 #include "tempcourse.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +59,12 @@ TEST(Exercise, LinesAreTrimmedAndClassified)
                  "R\xF6ma\n"
                  "last\rline without end");
     Exercise e;
-    ScreenModel screen;
     e.linePos = 7;
-    e.loadExercise(CoursePaths(course.dir()), 1, 1, screen);
+    e.loadExercise(CoursePaths(course.dir()), 1, 1);
     EXPECT_EQ(e.type, 2);
     // Trimmed as a whole first, so the blank after "@" stays; the last headline wins.
     EXPECT_EQ(e.headline, " Second");
-    EXPECT_EQ(screen.headline, " Second");
+    EXPECT_TRUE(e.headlineGiven);
     EXPECT_EQ(storedLines(e), (std::vector<std::string>{"Puell# in villa est.", "text line", "*", "*not a break",
                                                         "\xA0non-breaking blanks stay\xA0", "R\xF6ma", "last",
                                                         "line without end"}));
@@ -81,13 +79,12 @@ TEST(Exercise, ATypeLineAloneStoresOnlyTheEndMarker)
     for (const std::string bytes : {"1\r\n", "1", "", "\r\n\r\n  \r\n"}) {
         course.write("exdata/cap1ex1.txt", bytes);
         Exercise e;
-        ScreenModel screen;
         e.type = 5;
-        e.loadExercise(CoursePaths(course.dir()), 1, 1, screen);
+        e.loadExercise(CoursePaths(course.dir()), 1, 1);
         EXPECT_EQ(e.endLine, 1);
         EXPECT_EQ(e.storedLines[1], "*");
         EXPECT_EQ(e.type, bytes.substr(0, 1) == "1" ? 1 : 0);
-        EXPECT_EQ(screen.headline, "Headline");  // no headline line: the label keeps its text
+        EXPECT_FALSE(e.headlineGiven);  // no headline line: the label keeps its text
     }
 }
 
@@ -100,8 +97,7 @@ TEST(Exercise, LinesBeyondTheListAreIgnored)
     bytes += "@Late headline\r\n";
     course.write("exdata/cap1ex1.txt", bytes);
     Exercise e;
-    ScreenModel screen;
-    e.loadExercise(CoursePaths(course.dir()), 1, 1, screen);
+    e.loadExercise(CoursePaths(course.dir()), 1, 1);
     EXPECT_EQ(e.endLine, Exercise::maxLines);
     EXPECT_EQ(e.storedLines[39], "line 39");
     EXPECT_EQ(e.storedLines[40], "*");
@@ -112,16 +108,16 @@ TEST(Exercise, MissingExerciseFileKeepsTypeAndHeadline)
 {
     TempCourse course("exercise-missing");
     Exercise e;
-    ScreenModel screen;
     e.type = 2;
-    e.headline = screen.headline = "Earlier";
+    e.headline = "Earlier";
+    e.headlineGiven = true;
     e.endLine = 12;
-    e.loadExercise(CoursePaths(course.dir()), 1, 1, screen);
+    e.loadExercise(CoursePaths(course.dir()), 1, 1);
     EXPECT_EQ(e.endLine, 1);
     EXPECT_EQ(e.storedLines[1], "");
     EXPECT_EQ(e.type, 2);
     EXPECT_EQ(e.headline, "Earlier");
-    EXPECT_EQ(screen.headline, "Earlier");
+    EXPECT_FALSE(e.headlineGiven);
 }
 
 TEST(Exercise, SolutionEntries)
@@ -192,8 +188,7 @@ TEST(Exercise, UnreadableFilesRaiseTheCourseError)
     course.makeUnreadable("exdata/sol1ex1.txt");
     const CoursePaths paths(course.dir());
     Exercise e;
-    ScreenModel screen;
-    EXPECT_THROW(e.loadExercise(paths, 1, 1, screen), CourseError);
+    EXPECT_THROW(e.loadExercise(paths, 1, 1), CourseError);
     EXPECT_THROW(e.loadSolutions(paths, 1, 1), CourseError);
 }
 
@@ -203,8 +198,7 @@ TEST(Exercise, FilesAreFoundWithoutRegardToCase)
     course.write("exdata/CAP12EX3.TXT", "2\r\n@Head\r\nq#\r\n");
     course.write("exdata/Sol12Ex3.txt", "a\r\n");
     Exercise e;
-    ScreenModel screen;
-    e.loadExercise(CoursePaths(course.dir()), 12, 3, screen);
+    e.loadExercise(CoursePaths(course.dir()), 12, 3);
     e.loadSolutions(CoursePaths(course.dir()), 12, 3);
     EXPECT_EQ(e.type, 2);
     EXPECT_EQ(e.storedLines[1], "q#");

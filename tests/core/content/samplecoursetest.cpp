@@ -3,7 +3,6 @@
 #include "core/content/notes.h"
 #include "core/content/rtfreader.h"
 #include "core/flow/engine.h"
-#include "core/ports/screenmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +31,7 @@ TEST(SampleCourse, EveryExerciseLoads)
             SCOPED_TRACE("chapter " + std::to_string(chapter) + " exercise " + std::to_string(number));
             ++exercises;
             Exercise exercise;
-            ScreenModel screen;
-            ASSERT_NO_THROW(exercise.loadExercise(paths, chapter, number, screen));
+            ASSERT_NO_THROW(exercise.loadExercise(paths, chapter, number));
             ASSERT_NO_THROW(exercise.loadSolutions(paths, chapter, number));
             EXPECT_GT(exercise.endLine, 1);
             EXPECT_FALSE(exercise.headline.empty());
