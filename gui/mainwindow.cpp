@@ -29,7 +29,7 @@ namespace calventa {
 
 namespace {
 
-const char *const chapterCaptions[35] = {"I",     "II",     "III",   "IV",     "V",      "VI",    "VII",
+const char *const chapterCaptions[Navigation::chapterCount] = {"I",     "II",     "III",   "IV",     "V",      "VI",    "VII",
                                          "VIII",  "IX",     "X",     "XI",     "XII",    "XIII",  "XIV",
                                          "XV",    "XVI",    "XVII",  "XVIII",  "XIX",    "XX",    "XXI",
                                          "XXII",  "XXIII",  "XXIV",  "XXV",    "XXVI",   "XXVII", "XXVIII",
@@ -99,7 +99,7 @@ MainWindow::MainWindow(Engine &engine, QWidget *parent) : QMainWindow(parent), m
     subheaderLabel->setObjectName(QStringLiteral("Lsubheader"));
 
     buildRows();
-    buildEvaluationArea();
+    buildMarkArea();
     buildButtons();
     buildMenus();
 
@@ -157,7 +157,7 @@ void MainWindow::buildRows()
     m_marginView = std::make_unique<MarginView>(marginBox);
 }
 
-void MainWindow::buildEvaluationArea()
+void MainWindow::buildMarkArea()
 {
     QWidget *client = centralWidget();
     markPanel = new QFrame(client);
@@ -204,7 +204,7 @@ void MainWindow::buildButtons()
     exerciseBox = new QGroupBox(QStringLiteral("EXERCITIVM"), client);
     exerciseBox->setObjectName(QStringLiteral("GroupBox1"));
     exerciseBox->setGeometry(16, 536, 161, 121);
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= Navigation::maxExercises; ++k) {
         auto *button = new QPushButton(QString::number(k), exerciseBox);
         button->setObjectName(QStringLiteral("Button%1").arg(k + 3));
         const int column = (k - 1) / 4;
@@ -246,7 +246,7 @@ void MainWindow::buildMenus()
     info->addAction(QStringLiteral("INFO"), this, [this] { showInfo(); })->setObjectName(QStringLiteral("INFO2"));
     info->addAction(QStringLiteral("EXIT"), this, [this] { quit(); })->setObjectName(QStringLiteral("EXIT1"));
 
-    // The chapter menu lists its 35 items in two columns, made when it first opens.
+    // The chapter menu lists its items in two columns, made when it first opens.
     chapterMenu = bar->addMenu(QStringLiteral("CAPITVLVM"));
     chapterMenu->setObjectName(QStringLiteral("CAPITVLVM1"));
     connect(chapterMenu, &QMenu::aboutToShow, this, &MainWindow::buildChapterItems);
@@ -286,7 +286,7 @@ void MainWindow::buildChapterItems()
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
-    for (int n = 1; n <= 35; ++n) {
+    for (int n = 1; n <= Navigation::chapterCount; ++n) {
         auto *item = new QPushButton(QString::fromLatin1(chapterCaptions[n - 1]), grid);
         item->setObjectName(QStringLiteral("chapter%1").arg(n));
         item->setFlat(true);
@@ -307,9 +307,9 @@ void MainWindow::buildChapterItems()
 void MainWindow::start()
 {
     DisplayMode::screenSize(savedWidth, savedHeight);
-    if (savedWidth != 1024 && savedHeight != 768 && savedWidth > 0)
-        DisplayMode::SetScreenResolution(1024, 768);
-    CourseFont::assignfont();
+    if (savedWidth != DisplayMode::courseWidth && savedHeight != DisplayMode::courseHeight && savedWidth > 0)
+        DisplayMode::switchTo(DisplayMode::courseWidth, DisplayMode::courseHeight);
+    CourseFont::load();
     for (QLabel *row : rowLabels)
         row->setFont(CourseFont::font(21, true));
     subheaderLabel->setFont(CourseFont::font(24, true));
@@ -329,7 +329,7 @@ void MainWindow::finish()
     m_closed = true;
     CourseFont::remove();
     if (savedWidth > 0)
-        DisplayMode::SetScreenResolution(savedWidth, savedHeight);
+        DisplayMode::switchTo(savedWidth, savedHeight);
 }
 
 template <typename Handler>
@@ -355,7 +355,7 @@ void MainWindow::render()
     firstMarkLabel->setVisible(s.firstMark);
     secondMarkLabel->setVisible(s.secondMark);
     tickLabel->setVisible(s.tick);
-    for (int k = 1; k <= 20; ++k)
+    for (int k = 1; k <= Navigation::maxExercises; ++k)
         exerciseButtons[static_cast<size_t>(k - 1)]->setEnabled(k <= s.enabledExerciseButtons);
     tabButton->setEnabled(s.tabEnabled);
     renderMargin();

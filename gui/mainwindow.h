@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flow/navigation.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -41,7 +43,7 @@ public:
     QLabel *secondMarkLabel = nullptr;
     QLabel *tickLabel = nullptr;
     QGroupBox *exerciseBox = nullptr;
-    std::array<QPushButton *, 20> exerciseButtons{};  // Button4 .. Button23
+    std::array<QPushButton *, Navigation::maxExercises> exerciseButtons{};  // Button4 .. Button23
     QPushButton *tabButton = nullptr;
     QPushButton *skipButton = nullptr;  // ">>"
     QPushButton *nextChapterButton = nullptr;  // "CAP +"
@@ -74,7 +76,7 @@ private:
     void buildMenus();
     void buildChapterItems();
     void buildRows();
-    void buildEvaluationArea();
+    void buildMarkArea();
     void buildButtons();
     void showInfo();
     void quit();

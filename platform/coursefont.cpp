@@ -13,7 +13,7 @@ int fontId = -1;
 bool hasFace = false;
 }
 
-bool CourseFont::assignfont()
+bool CourseFont::load()
 {
     if (fontId >= 0)
         return true;

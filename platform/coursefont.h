@@ -18,8 +18,8 @@ public:
     static constexpr const char *family = "scrivana";
     static constexpr const char *file = "exmedia/Latin2b.TTF";
 
-    // assignfont: adds the file when it exists; true when it was added.
-    static bool assignfont();
+    // Adds the course font file when it exists; true when it was added.
+    static bool load();
     static void remove();
     // The file is added for the run.
     static bool available();

@@ -25,7 +25,7 @@ void restoreDisplay()
         return;
     restored = 1;
     if (restoreWidth > 0)
-        DisplayMode::SetScreenResolution(restoreWidth, restoreHeight);
+        DisplayMode::switchTo(restoreWidth, restoreHeight);
 }
 
 [[noreturn]] void onTerminate()

@@ -205,7 +205,7 @@ bool DisplayMode::screenSize(int &width, int &height)
     return width > 0;
 }
 
-void DisplayMode::SetScreenResolution(int width, int height)
+void DisplayMode::switchTo(int width, int height)
 {
     Session *s = openSession();
     if (!s)

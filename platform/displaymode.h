@@ -9,12 +9,16 @@ namespace calventa {
 class DisplayMode
 {
 public:
+    // The size the course's windows were laid out for.
+    static constexpr int courseWidth = 1024;
+    static constexpr int courseHeight = 768;
+
     // Reads the primary screen's size; false when there is no X display.
     static bool screenSize(int &width, int &height);
     // Switches the primary screen to a mode of that size when it has one; a
     // switch the server refuses is ignored. Asking for the size found at the
     // first screenSize() brings back the exact mode found then.
-    static void SetScreenResolution(int width, int height);
+    static void switchTo(int width, int height);
 };
 
 } // namespace calventa

@@ -75,7 +75,7 @@ public:
     {
         const QString old = QDir::currentPath();
         if (QDir::setCurrent(QStringLiteral(CALVENTA_SCREENSHOTS "/../course"))) {
-            s_ownFont = !CourseFont::available() && CourseFont::assignfont();
+            s_ownFont = !CourseFont::available() && CourseFont::load();
             QDir::setCurrent(old);
         }
     }
