@@ -53,11 +53,11 @@ TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
     setModal(true);
     setFont(CourseFont::font(fontPixels, false));
 
-    headlineLabel = new QLabel(this);
-    headlineLabel->setObjectName(QString::fromStdString(layout.headlineName));
-    headlineLabel->setGeometry(toRect(layout.headline));
-    headlineLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    headlineLabel->setWordWrap(layout.headlineWraps);
+    m_headline = new QLabel(this);
+    m_headline->setObjectName(QString::fromStdString(layout.headlineName));
+    m_headline->setGeometry(toRect(layout.headline));
+    m_headline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_headline->setWordWrap(layout.headlineWraps);
 
     for (const TableCaption &c : layout.captions) {
         auto *label = new QLabel(CourseFont::display(c.text), this);
@@ -80,13 +80,13 @@ TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
         cell->installEventFilter(this);
         m_cells.push_back(cell);
     }
-    exitButton = new QPushButton(QStringLiteral("EXIT"), this);
-    exitButton->setObjectName(QStringLiteral("Button1"));
-    exitButton->setGeometry(toRect(layout.exitButton));
+    m_exitButton = new QPushButton(QStringLiteral("EXIT"), this);
+    m_exitButton->setObjectName(QStringLiteral("Button1"));
+    m_exitButton->setGeometry(toRect(layout.exitButton));
     // A click on EXIT never takes the focus from a cell, so it always closes,
     // also while a wrong cell holds the focus.
-    exitButton->setFocusPolicy(Qt::TabFocus);
-    connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
+    m_exitButton->setFocusPolicy(Qt::TabFocus);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::close);
 
     QWidget *previous = nullptr;
     for (QWidget *w : m_cells) {
@@ -94,7 +94,7 @@ TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
             setTabOrder(previous, w);
         previous = w;
     }
-    setTabOrder(previous, exitButton);
+    setTabOrder(previous, m_exitButton);
 
     if (layout.clientSize)
         setFixedSize(layout.width, layout.height);
@@ -113,7 +113,7 @@ void TableWindow::load(const std::string &path)
     place();
     setFont(CourseFont::font(fontPixels, false));
     m_model.load(path);
-    headlineLabel->setText(CourseFont::display(m_model.headline));
+    m_headline->setText(CourseFont::display(m_model.headline));
     const std::vector<TableCaption> &captions = m_model.layout().captions;
     for (size_t i = 0; i < m_captions.size(); ++i) {
         m_captions[i]->setText(CourseFont::display(captions[i].text));
@@ -171,7 +171,7 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cellKeyDown(n);
+            enterInCell(n);
             return true;
         }
     }
@@ -199,7 +199,7 @@ void TableWindow::leaveCell(int n)
     });
 }
 
-void TableWindow::cellKeyDown(int n)
+void TableWindow::enterInCell(int n)
 {
     Effects &effects = *m_effects;
     ErrorBox::guarded(this, [&] {

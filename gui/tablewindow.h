@@ -48,18 +48,18 @@ protected:
 
 private:
     void leaveCell(int n);
-    void cellKeyDown(int n);
+    void enterInCell(int n);
     void render(int n, bool showText);
     void place();
     int cellNumber(QObject *watched) const;
 
     TableModel m_model;
     Effects *m_effects;  // never null: a window without the program's effects plays nothing
-    QLabel *headlineLabel = nullptr;
+    QLabel *m_headline = nullptr;
     std::vector<QLabel *> m_captions;
     std::vector<QLabel *> m_stems;
     std::vector<QLineEdit *> m_cells;
-    QPushButton *exitButton = nullptr;
+    QPushButton *m_exitButton = nullptr;
     OuterGeometry *m_geometry = nullptr;  // windows whose layout gives the outer size
 };
 

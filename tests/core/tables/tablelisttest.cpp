@@ -94,7 +94,7 @@ TEST(TableList, ABadNumberStopsTheReading)
     }
 }
 
-TEST(TableList, DoTableWalksTheList)
+TEST(TableList, ShowAllWalksTheList)
 {
     TempCourse course("tablelist-walk");
     course.write("exdata/tab5.txt", "5\r\nheadline\r\n");
