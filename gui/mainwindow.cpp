@@ -339,9 +339,10 @@ void MainWindow::handle(Handler &&handler)
     render();
 }
 
-void MainWindow::render()
+void MainWindow::render() { render(m_engine.screen()); }
+
+void MainWindow::render(const ScreenModel &s)
 {
-    const ScreenModel &s = m_engine.screen;
     // The headline keeps its serif face, which draws no macrons at the course's
     // codes, so its long vowels are shown as Unicode macron letters.
     headlineLabel->setText(QString::fromStdString(LatinText::toUtf8Macrons(s.headline)));
@@ -358,13 +359,9 @@ void MainWindow::render()
     for (int k = 1; k <= Navigation::maxExercises; ++k)
         exerciseButtons[static_cast<size_t>(k - 1)]->setEnabled(k <= s.enabledExerciseButtons);
     tabButton->setEnabled(s.tabEnabled);
-    renderMargin();
-}
-
-void MainWindow::renderMargin()
-{
-    // Rebuilding the note's document costs more than a key press should.
-    m_marginView->show(m_engine.screen.margin);
+    // The margin view rebuilds the note's document only when the note changed:
+    // that costs more than a key press should.
+    m_marginView->show(s.margin);
 }
 
 void MainWindow::showInfo() { InfoBox::show(this); }

@@ -17,6 +17,7 @@ class QTextEdit;
 namespace calventa {
 
 class Engine;
+struct ScreenModel;
 class MarginView;
 
 // The main window: renders the engine's screen model and hands every event to it.
@@ -55,6 +56,8 @@ public:
 
     // Shows what the engine's screen model says.
     void render();
+    // Shows a screen model of the caller's.
+    void render(const ScreenModel &screen);
     // Runs one engine call behind the "Calventa" error box, then renders.
     template <typename Handler>
     void handle(Handler &&handler);
@@ -80,7 +83,6 @@ private:
     void buildButtons();
     void showInfo();
     void quit();
-    void renderMargin();
 
     Engine &m_engine;
     std::unique_ptr<MarginView> m_marginView;

@@ -23,7 +23,7 @@ public:
         for (int chapter = 1; chapter <= Navigation::chapterCount; ++chapter) {
             for (int exercise = 1; exercise <= Navigation::exercisesIn(chapter); ++exercise) {
                 open(chapter, exercise);
-                if (m_engine.rows.asking() && m_engine.exercise.type != QuestionCycle::readThrough)
+                if (m_engine.asking() && !m_engine.readThrough())
                     out.emplace_back(chapter, exercise);
             }
         }
@@ -32,7 +32,7 @@ public:
 
     void open(int chapter, int exercise)
     {
-        if (m_engine.navigation.chapter != chapter || exercise == 1)
+        if (m_engine.chapter() != chapter || exercise == 1)
             m_engine.chooseChapter(chapter);
         if (exercise != 1)
             m_engine.chooseExercise(exercise);
@@ -42,19 +42,19 @@ public:
     // returns the key presses it took.
     long work()
     {
-        const int chapter = m_engine.navigation.chapter;
-        const int exercise = m_engine.navigation.exercise;
+        const int chapter = m_engine.chapter();
+        const int exercise = m_engine.exercise();
         long keys = 0;
         for (int guard = 0; guard < 10000; ++guard) {
-            if (m_engine.navigation.chapter != chapter || m_engine.navigation.exercise != exercise)
+            if (m_engine.chapter() != chapter || m_engine.exercise() != exercise)
                 break;
-            if (m_engine.cycle.pageDone) {
+            if (m_engine.pageWaits()) {
                 press(32, keys);
                 continue;
             }
-            if (!m_engine.rows.asking())
+            if (!m_engine.asking())
                 break;
-            const std::string expected = nextExpected();
+            const std::string expected = m_engine.expectedAnswer();
             if (typeable(expected)) {
                 for (unsigned char c : expected)
                     typeChar(c, keys);
@@ -67,17 +67,6 @@ public:
     }
 
 private:
-    std::string nextExpected() const
-    {
-        const QuestionRows &rows = m_engine.rows;
-        const size_t g = static_cast<size_t>(rows.gapIndex);
-        for (size_t k = 1; k <= static_cast<size_t>(rows.gapParts[g]); ++k) {
-            if (!rows.partUsed[g][k])
-                return rows.gapAnswers[g][k];
-        }
-        return {};
-    }
-
     static bool typeable(const std::string &text)
     {
         if (text.empty())

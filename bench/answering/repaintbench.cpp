@@ -51,7 +51,7 @@ void KeyPressToRepaintedRow(benchmark::State &state)
     if (!QTest::qWaitForWindowExposed(form))
         state.SkipWithError("the main window was never shown");
     QApplication::processEvents();
-    const int row = std::max(form->engine().rows.currentRow, 1);
+    const int row = std::max(form->engine().cursorRow(), 1);
     QLabel *label = form->rowLabels[static_cast<size_t>(row - 1)];
     PaintWatch watch;
     label->installEventFilter(&watch);

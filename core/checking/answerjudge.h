@@ -3,30 +3,38 @@
 namespace calventa {
 
 class Effects;
+class GapLine;
 class Notes;
-class QuestionRows;
 struct ScreenModel;
 
-// The verdict on a submitted answer: cues, signs, wrong tries, the reveal after
-// the third, and the finished line in green.
+// The verdict on a submitted answer: cues, signs, wrong tries and the reveal
+// after the third.
 class AnswerJudge
 {
 public:
-    AnswerJudge(QuestionRows &rows, ScreenModel &screen, const Notes &notes, Effects &effects);
+    enum class Verdict {
+        None,          // nothing was judged: a key that types, or nothing typed
+        Wrong,         // the same part is asked again
+        NextGap,       // right or revealed; the cursor stands at the next gap
+        LineAnswered,  // right or revealed, and the line has no gap left
+    };
 
-    int wrongTries = 0;
+    AnswerJudge(GapLine &line, ScreenModel &screen, const Notes &notes, Effects &effects);
 
-    // Judges typed; true when the question cycle is to go on (a right answer
-    // or a reveal), false when the same part is asked again or nothing was typed.
-    bool judgeAnswer();
-    void revealAnswer();
-    void finishLine();
+    // A key for the open gap: typed into it, or, for a key that submits, the
+    // typed answer judged. Without an open gap nothing happens.
+    Verdict keyDown(int key);
 
 private:
-    QuestionRows &m_rows;
+    Verdict judgeAnswer();
+    Verdict nextGap();
+
+    GapLine &m_line;
     ScreenModel &m_screen;
     const Notes &m_notes;
     Effects &m_effects;
+    // Wrong answers since the last right one or reveal; they carry over to the next line.
+    int m_wrongTries = 0;
 };
 
 } // namespace calventa

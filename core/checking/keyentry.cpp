@@ -18,7 +18,11 @@ enum Key {
     Numpad9 = 105,
     NumpadMultiply = 106,
     NumpadDivide = 111,
-    Oem1 = 186,  // the ';' key
+    Oem1 = 186,    // the ';' key, first of the punctuation keys
+    Oem3 = 192,    // the '`' key
+    Oem4 = 219,    // the '[' key, first of the bracket keys
+    Oem8 = 223,
+    Oem102 = 226,  // the key between the left Shift and Z
 };
 
 // The capital of a small long vowel; ÿ has none.
@@ -41,7 +45,7 @@ char KeyEntry::characterForKey(int key)
     if (key >= NumpadMultiply && key <= NumpadDivide)
         return "*+,-./"[key - NumpadMultiply];
     // The punctuation keys of the layout type the character of their code.
-    if ((key >= 186 && key <= 192) || (key >= 219 && key <= 223) || key == 226)
+    if ((key >= Oem1 && key <= Oem3) || (key >= Oem4 && key <= Oem8) || key == Oem102)
         return static_cast<char>(key);
     return 0;
 }

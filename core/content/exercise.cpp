@@ -3,18 +3,14 @@
 #include "core/content/coursepaths.h"
 #include "core/content/latintext.h"
 #include "core/content/linereader.h"
+#include "core/content/solutionfile.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace calventa {
 
-namespace {
-
-const char twoAnswerMarker[] = "\xA3";
-
-} // namespace
-
-int Exercise::typeNumber(const std::string &line)
+int Exercise::typeNumber(const std::string &line, bool *isNumber)
 {
     size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
@@ -24,6 +20,8 @@ int Exercise::typeNumber(const std::string &line)
         negative = line[i] == '-';
         ++i;
     }
+    if (isNumber)
+        *isNumber = i < line.size() && line[i] >= '0' && line[i] <= '9';
     long long value = 0;
     for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
         value = value * 10 + (line[i] - '0');
@@ -80,18 +78,11 @@ void Exercise::loadSolutions(const CoursePaths &paths, int chapter, int exercise
     const std::string path = paths.find(CoursePaths::solutionFile(chapter, exercise));
     if (path.empty())
         return;
-    const std::vector<std::string> lines = LineReader::readLines(path);
-    // A read past the end of the file, after a marker on one of the last lines, gives an empty line.
-    size_t n = 0;
-    auto next = [&lines, &n] { return n < lines.size() ? LatinText::trimmed(lines[n++]) : std::string(); };
-    for (size_t i = 1; i <= maxEntries && n < lines.size(); ++i) {
-        if (lines[n] == twoAnswerMarker) {
-            ++n;
-            answers[i] = next();
-            alternatives[i] = next();
-        } else {
-            answers[i] = next();
-        }
+    const std::vector<SolutionEntry> entries = SolutionFile::entries(LineReader::readLines(path));
+    const size_t kept = std::min(entries.size(), static_cast<size_t>(maxEntries));
+    for (size_t i = 1; i <= kept; ++i) {
+        answers[i] = entries[i - 1].answer;
+        alternatives[i] = entries[i - 1].alternative;
     }
     answerPos = 1;
 }

@@ -30,9 +30,10 @@ public:
     // Empties every solution entry and its alternate.
     void clearSolutions();
 
-    // The exercise type of a type line: leading blanks, then the digits up to the
-    // first other character; a line that does not begin with a number reads as 0.
-    static int typeNumber(const std::string &line);
+    // The exercise type of a type line: leading blanks, a sign, then the digits up
+    // to the first other character; a line that does not begin with a number reads
+    // as 0, and isNumber, when asked for, tells the two apart.
+    static int typeNumber(const std::string &line, bool *isNumber = nullptr);
 
     // Both read the whole file; one that exists but can't be read throws CourseError.
     // Lines beyond the 39th stored line and entries beyond the 100th are ignored.

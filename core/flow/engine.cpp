@@ -3,133 +3,127 @@
 #include "core/content/linereader.h"
 #include "core/content/rtfreader.h"
 
+#include <algorithm>
+
 namespace calventa {
 
 Engine::Engine(CoursePaths coursePaths, Effects &effects)
-    : paths(std::move(coursePaths)), rows(screen), judge(rows, screen, notes, effects),
-      cycle(exercise, rows, judge, effects), m_effects(effects)
+    : m_paths(std::move(coursePaths)), m_rows(m_screen), m_line(m_rows), m_judge(m_line, m_screen, m_notes, effects),
+      m_cycle(m_exercise, m_rows, m_line, effects), m_effects(effects)
 {
-    cycle.nextExercise = [this] { nextExercise(); };
 }
 
 void Engine::start()
 {
-    exercise.clearLines();
-    navigation.chapter = 1;
-    navigation.exerciseCount = Navigation::exercisesIn(1);
-    cycle.answerPending = false;
-    cycle.answerShown = false;
-    cycle.pageDone = false;
-    screen.firstMark = screen.secondMark = screen.tick = false;
+    m_exercise.clearLines();
+    m_navigation.chapter = 1;
+    m_navigation.exerciseCount = Navigation::exercisesIn(1);
+    m_cycle.stopWaiting();
+    m_screen.firstMark = m_screen.secondMark = m_screen.tick = false;
 
-    m_effects.openCue(Player::Right, paths.path(CoursePaths::soundFile("right.MP3")));
-    m_effects.openCue(Player::Wrong, paths.path(CoursePaths::soundFile("wrong.MP3")));
-    m_effects.openCue(Player::Page, paths.path(CoursePaths::soundFile("pagina.wav")));
-    m_effects.openCue(Player::Voice, paths.path(CoursePaths::soundFile("welcome.wav")));
+    m_effects.openCue(Player::Right, m_paths.path(CoursePaths::soundFile("right.MP3")));
+    m_effects.openCue(Player::Wrong, m_paths.path(CoursePaths::soundFile("wrong.MP3")));
+    m_effects.openCue(Player::Page, m_paths.path(CoursePaths::soundFile("pagina.wav")));
+    m_effects.openCue(Player::Voice, m_paths.path(CoursePaths::soundFile("welcome.wav")));
     m_effects.playCue(Player::Voice);
-    navigation.welcomePlaying = true;
-    notes.count = 0;
+    m_navigation.welcomePlaying = true;
+    m_notes.count = 0;
 
-    loadNotes();
+    m_notes.load(m_paths);
     readTableList();
-    navigation.exercise = 1;
+    m_navigation.exercise = 1;
     enterExercise();
-    askQuestion();
+    follow(m_cycle.askQuestion());
 }
 
 void Engine::chooseChapter(int chapter)
 {
     if (chapter < 1 || chapter > Navigation::chapterCount)
         return;
-    navigation.chapter = chapter;
+    m_navigation.chapter = chapter;
     enterChapter();
-    navigation.exerciseCount = Navigation::exercisesIn(chapter);
+    m_navigation.exerciseCount = Navigation::exercisesIn(chapter);
     enterExercise();
-    askQuestion();
+    follow(m_cycle.askQuestion());
 }
 
 // "CAP +" and "CAP -" stop at the last and the first chapter; the buttons give
 // up the keyboard focus on the way, which the window's buttons never take.
 void Engine::nextChapter()
 {
-    if (navigation.chapter < Navigation::chapterCount)
-        chooseChapter(navigation.chapter + 1);
+    if (m_navigation.chapter < Navigation::chapterCount)
+        chooseChapter(m_navigation.chapter + 1);
 }
 
 void Engine::previousChapter()
 {
-    if (navigation.chapter > 1)
-        chooseChapter(navigation.chapter - 1);
+    if (m_navigation.chapter > 1)
+        chooseChapter(m_navigation.chapter - 1);
 }
 
 void Engine::chooseExercise(int number)
 {
-    if (number < 1 || number > navigation.exerciseCount)
+    if (number < 1 || number > m_navigation.exerciseCount)
         return;
-    navigation.exercise = number;
+    m_navigation.exercise = number;
     enterExercise();
-    askQuestion();
+    follow(m_cycle.askQuestion());
 }
 
-void Engine::skipLine() { cycle.skipLine(); }
+void Engine::skipLine() { follow(m_cycle.skipLine()); }
 
-void Engine::showTables() { tables.showAll(paths, m_effects); }
+void Engine::showTables() { m_tables.showAll(m_paths, m_effects); }
 
 void Engine::keyDown(int key)
 {
-    if (cycle.waitingKey() || !rows.asking())
+    if (m_cycle.waiting()) {
+        follow(m_cycle.goOn());
         return;
-    switch (keys.keyDown(key, rows.typed)) {
-    case KeyEntry::Outcome::Submit: judgeAnswer(); break;
-    case KeyEntry::Outcome::Reshow: rows.reshow(); break;
-    case KeyEntry::Outcome::Nothing: break;
     }
+    if (m_judge.keyDown(key) == AnswerJudge::Verdict::LineAnswered)
+        follow(m_cycle.askQuestion());
 }
 
 void Engine::showPage(const std::string &page)
 {
-    const std::string path = paths.find(CoursePaths::pageFile(page));
+    const std::string path = m_paths.find(CoursePaths::pageFile(page));
     if (!path.empty())
         m_effects.showPage(path);
 }
 
 void Engine::enterChapter()
 {
-    navigation.exercise = 1;
-    const std::string path = paths.find(CoursePaths::exerciseFile(navigation.chapter, 1));
+    m_navigation.exercise = 1;
+    const std::string path = m_paths.find(CoursePaths::exerciseFile(m_navigation.chapter, 1));
     if (path.empty())
         return;
     // The chapter's headline is the headline line of its first exercise, taken as it stands.
     const std::vector<std::string> lines = LineReader::readLines(path);
     const std::string second = lines.size() >= 2 ? lines[1] : std::string();
-    screen.headline = second.empty() ? std::string() : second.substr(1);
+    m_screen.headline = second.empty() ? std::string() : second.substr(1);
     readTableList();
 }
 
 void Engine::enterExercise()
 {
-    exercise.clearLines();
-    exercise.linePos = 1;
-    exercise.answerPos = 1;
-    rows.clearLine();
-    cycle.answerShown = false;
-    exercise.loadExercise(paths, navigation.chapter, navigation.exercise);
-    if (exercise.headlineGiven)
-        screen.headline = exercise.headline;
-    exercise.loadSolutions(paths, navigation.chapter, navigation.exercise);
-    rows.enableExerciseButtons(navigation.exerciseCount);
-    screen.margin.clear();
+    m_cycle.leaveExercise();
+    m_exercise.loadExercise(m_paths, m_navigation.chapter, m_navigation.exercise);
+    if (m_exercise.headlineGiven)
+        m_screen.headline = m_exercise.headline;
+    m_exercise.loadSolutions(m_paths, m_navigation.chapter, m_navigation.exercise);
+    // Disabling and enabling the buttons again took the keyboard focus off them;
+    // the window's buttons never take it.
+    m_screen.enabledExerciseButtons = std::clamp(m_navigation.exerciseCount, 0, Navigation::maxExercises);
+    m_screen.margin.clear();
     loadMarginNote();
-    rows.clearRows();
-    cycle.pageDone = false;
-    cycle.firstQuestion = true;
-    screen.subheader = "Exercitium " + std::to_string(navigation.exercise);
-    if (navigation.welcomePlaying) {
+    m_cycle.beginExercise();
+    m_screen.subheader = "Exercitium " + std::to_string(m_navigation.exercise);
+    if (m_navigation.welcomePlaying) {
         // The welcome sound plays to its end.
-        navigation.welcomePlaying = false;
+        m_navigation.welcomePlaying = false;
         return;
     }
-    const std::string voice = paths.find(navigation.voiceName());
+    const std::string voice = m_paths.find(m_navigation.voiceName());
     if (!voice.empty()) {
         m_effects.openCue(Player::Voice, voice);
         m_effects.playCue(Player::Voice);
@@ -138,31 +132,27 @@ void Engine::enterExercise()
 
 void Engine::nextExercise()
 {
-    if (navigation.stepExercise()) {
+    if (m_navigation.stepExercise()) {
         enterChapter();
-        navigation.exerciseCount = Navigation::exercisesIn(navigation.chapter);
+        m_navigation.exerciseCount = Navigation::exercisesIn(m_navigation.chapter);
     }
     enterExercise();
-    askQuestion();
+    follow(m_cycle.askQuestion());
 }
 
-void Engine::askQuestion() { cycle.askQuestion(); }
-
-void Engine::judgeAnswer()
+void Engine::follow(QuestionCycle::Progress progress)
 {
-    if (judge.judgeAnswer())
-        askQuestion();
+    if (progress == QuestionCycle::Progress::ExerciseDone)
+        nextExercise();
 }
 
-void Engine::readTableList() { tables.load(paths, navigation.chapter, screen); }
-
-void Engine::loadNotes() { notes.load(paths); }
+void Engine::readTableList() { m_tables.load(m_paths, m_navigation.chapter, m_screen); }
 
 void Engine::loadMarginNote()
 {
-    const std::string path = paths.find(CoursePaths::marginFile(navigation.chapter, navigation.exercise));
+    const std::string path = m_paths.find(CoursePaths::marginFile(m_navigation.chapter, m_navigation.exercise));
     if (!path.empty())
-        screen.margin = RtfReader::readFile(path);
+        m_screen.margin = RtfReader::readFile(path);
 }
 
 } // namespace calventa

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/checking/answerjudge.h"
-#include "core/checking/keyentry.h"
+#include "core/checking/gapline.h"
 #include "core/checking/questionrows.h"
 #include "core/content/coursepaths.h"
 #include "core/content/exercise.h"
 #include "core/content/notes.h"
-#include "core/ports/effects.h"
 #include "core/flow/navigation.h"
 #include "core/flow/questioncycle.h"
+#include "core/ports/effects.h"
 #include "core/ports/screenmodel.h"
 #include "core/tables/tablelist.h"
 
@@ -18,7 +18,7 @@
 namespace calventa {
 
 // The exercise engine: all program state and the operations that change it.
-// The main window turns each event into one call here and then renders screen.
+// The main window turns each event into one call here and then renders screen().
 class Engine
 {
 public:
@@ -26,45 +26,55 @@ public:
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
-    ScreenModel screen;
-    CoursePaths paths;
-    Exercise exercise;
-    Notes notes;
-    TableList tables;
-    Navigation navigation;
-    static inline const std::array<int, Navigation::chapterCount + 1> &exercisesPerChapter = Navigation::exercisesPerChapter;
-    QuestionRows rows;
-    AnswerJudge judge;
-    QuestionCycle cycle;
-    KeyEntry keys;
-
     // The start-up sequence after the platform steps: counts, flags, the four
     // players and the welcome sound, notes, tables, the first exercise and question.
     void start();
 
     // Events of the main window.
-    void chooseChapter(int chapter);  // chapter items "I" .. "XXXV"
-    void nextChapter();                 // "CAP +"
-    void previousChapter();                 // "CAP -"
-    void chooseExercise(int number);  // exercise buttons "1" .. "20"
-    void skipLine();                 // ">>"
-    void showTables();                    // "TAB"
+    void chooseChapter(int chapter);  // the chapter items
+    void nextChapter();               // "CAP +"
+    void previousChapter();           // "CAP -"
+    void chooseExercise(int number);  // the exercise buttons
+    void skipLine();                  // ">>"
+    void showTables();                // "TAB"
     // A virtual-key code, or a long vowel typed directly (KeyEntry::directKey).
     void keyDown(int key);
     void showPage(const std::string &page);
 
+    const ScreenModel &screen() const { return m_screen; }
+    const CoursePaths &paths() const { return m_paths; }
+    int chapter() const { return m_navigation.chapter; }
+    int exercise() const { return m_navigation.exercise; }
+    int exerciseCount() const { return m_navigation.exerciseCount; }
+    bool readThrough() const { return m_exercise.type == QuestionCycle::readThrough; }
+    // The page is finished and the next key turns it.
+    bool pageWaits() const { return m_cycle.pageWaits(); }
+    bool asking() const { return m_line.asking(); }
+    // The row with the open gap; 0 when nothing is asked.
+    int cursorRow() const { return m_line.asking() ? m_rows.currentRow() : 0; }
+    // The answer the open gap expects, as a reveal would show it.
+    std::string expectedAnswer() const { return m_line.expectedAnswer(); }
+
+private:
     void enterChapter();
     void enterExercise();
     // The advance to the next exercise, into the next chapter after a chapter's
     // last, and from the last chapter to the first.
     void nextExercise();
-    void askQuestion();
-    void judgeAnswer();
+    void follow(QuestionCycle::Progress progress);
     void readTableList();
-    void loadNotes();
     void loadMarginNote();
 
-private:
+    ScreenModel m_screen;
+    CoursePaths m_paths;
+    Exercise m_exercise;
+    Notes m_notes;
+    TableList m_tables;
+    Navigation m_navigation;
+    QuestionRows m_rows;
+    GapLine m_line;
+    AnswerJudge m_judge;
+    QuestionCycle m_cycle;
     Effects &m_effects;
 };
 

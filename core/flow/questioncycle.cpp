@@ -1,6 +1,6 @@
 #include "core/flow/questioncycle.h"
 
-#include "core/checking/answerjudge.h"
+#include "core/checking/gapline.h"
 #include "core/checking/questionrows.h"
 #include "core/content/colour.h"
 #include "core/content/exercise.h"
@@ -14,9 +14,32 @@ bool isPageBreak(const std::string &line) { return line == "*"; }
 
 } // namespace
 
-QuestionCycle::QuestionCycle(Exercise &exercise, QuestionRows &rows, AnswerJudge &judge, Effects &effects)
-    : m_exercise(exercise), m_rows(rows), m_judge(judge), m_effects(effects)
+QuestionCycle::QuestionCycle(Exercise &exercise, QuestionRows &rows, GapLine &line, Effects &effects)
+    : m_exercise(exercise), m_rows(rows), m_line(line), m_effects(effects)
 {
+}
+
+void QuestionCycle::leaveExercise()
+{
+    m_exercise.clearLines();
+    m_exercise.linePos = 1;
+    m_exercise.answerPos = 1;
+    m_line.clear();
+    m_answerShown = false;
+}
+
+void QuestionCycle::beginExercise()
+{
+    m_rows.clearRows();
+    m_pageDone = false;
+    m_firstQuestion = true;
+}
+
+void QuestionCycle::stopWaiting()
+{
+    m_answerPending = false;
+    m_answerShown = false;
+    m_pageDone = false;
 }
 
 // A loaded exercise ends with the end marker; a missing file leaves no lines at all.
@@ -32,72 +55,53 @@ const std::string &QuestionCycle::line(int pos) const
     return pos >= 1 && pos <= Exercise::maxLines ? m_exercise.storedLines[static_cast<size_t>(pos)] : none;
 }
 
-void QuestionCycle::askQuestion()
+QuestionCycle::Progress QuestionCycle::askQuestion()
 {
-    answerPending = false;
+    m_answerPending = false;
     if (!loaded()) {
-        // No exercise file: the page stays empty until the learner chooses another.
-        m_rows.clearLine();
-        return;
+        m_line.clear();
+        return Progress::NothingToAsk;
     }
     if (m_exercise.type == readThrough) {
-        answerPending = true;
-        showNextReadLine();
-        return;
+        m_answerPending = true;
+        return showNextReadLine();
     }
-    if (firstQuestion) {
-        firstQuestion = false;
-        m_rows.partIndex = 1;
-        presentQuestion();
-        return;
+    if (m_firstQuestion) {
+        m_firstQuestion = false;
+        return presentQuestion();
     }
-    const size_t g = static_cast<size_t>(m_rows.gapIndex);
-    if (g <= QuestionRows::maxGroups && m_rows.partIndex <= m_rows.gapParts[g]) {
-        if (m_rows.partIndex > 1)
-            ++m_rows.gapCursor;
-        m_rows.showNextPart();
-        return;
-    }
-    if (m_rows.gapIndex < m_rows.gapCount) {
-        ++m_rows.gapIndex;
-        m_rows.partIndex = 1;
-        ++m_rows.gapCursor;
-        m_rows.showNextPart();
-        return;
-    }
-    if (!pageDone && m_rows.asking())
-        m_judge.finishLine();
-    pageDone = false;
+    if (!m_pageDone && m_line.asking())
+        m_line.finish();
+    m_pageDone = false;
     ++m_exercise.linePos;
     if (m_exercise.linePos > m_exercise.endLine) {
-        m_rows.clearLine();
-        if (nextExercise)
-            nextExercise();
-        return;
+        m_line.clear();
+        return Progress::ExerciseDone;
     }
     if (isPageBreak(line(m_exercise.linePos))) {
-        m_rows.clearLine();
-        pageDone = true;
+        m_line.clear();
+        m_pageDone = true;
         m_effects.playCue(Player::Page);
-        return;
+        return Progress::PageWaits;
     }
-    presentQuestion();
+    return presentQuestion();
 }
 
-void QuestionCycle::presentQuestion()
+QuestionCycle::Progress QuestionCycle::presentQuestion()
 {
     if (nextQuestionLine()) {
-        m_rows.setQuestion(m_exercise);
-        m_rows.showNextPart();
-        return;
+        m_line.ask(line(m_exercise.linePos), m_exercise);
+        return Progress::Asking;
     }
-    m_rows.clearLine();
+    m_line.clear();
     // Text lines without a question before a page break or the end marker: the
     // page waits there as after an answered line.
     if (isPageBreak(line(m_exercise.linePos)) && m_exercise.linePos <= m_exercise.endLine) {
-        pageDone = true;
+        m_pageDone = true;
         m_effects.playCue(Player::Page);
+        return Progress::PageWaits;
     }
+    return Progress::NothingToAsk;
 }
 
 bool QuestionCycle::nextQuestionLine()
@@ -107,43 +111,30 @@ bool QuestionCycle::nextQuestionLine()
         const std::string &l = line(pos);
         if (pos < 1 || pos >= m_exercise.endLine || isPageBreak(l))
             return false;
-        m_rows.currentLineLength = static_cast<int>(l.size());
         if (l.find('#') != std::string::npos) {
-            ++m_rows.currentRow;
-            m_rows.textBefore.clear();
-            m_rows.textAfter.clear();
-            m_rows.currentLine = l;
+            m_rows.nextRow();
             return true;
         }
-        if (m_rows.currentRow > QuestionRows::rowCount)
-            m_rows.clearRows();
-        if (m_rows.currentRow < QuestionRows::rowCount)
-            ++m_rows.currentRow;
-        m_rows.setRowColour(m_rows.currentRow, Colours::grey);
-        // A long text line keeps the rows it was wrapped into.
-        const int used = m_rows.print(l);
-        for (int i = 1; i < used; ++i) {
-            ++m_rows.currentRow;
-            m_rows.setRowColour(m_rows.currentRow, Colours::grey);
-        }
+        // A text line on the last row takes that row's place.
+        if (m_rows.currentRow() < QuestionRows::rowCount)
+            m_rows.nextRow();
+        m_rows.printLine(l, Colours::grey);
         ++m_exercise.linePos;
     }
 }
 
-void QuestionCycle::showNextReadLine()
+QuestionCycle::Progress QuestionCycle::showNextReadLine()
 {
     for (;;) {
         if (!loaded() || m_exercise.linePos > m_exercise.endLine) {
             // An exercise that had nothing to show waits rather than running on
             // into the next one.
-            if (firstQuestion || !loaded()) {
-                answerPending = false;
-                m_rows.clearLine();
-                return;
+            if (m_firstQuestion || !loaded()) {
+                m_answerPending = false;
+                m_line.clear();
+                return Progress::NothingToAsk;
             }
-            if (nextExercise)
-                nextExercise();
-            return;
+            return Progress::ExerciseDone;
         }
         const std::string &l = line(m_exercise.linePos);
         if (isPageBreak(l)) {
@@ -152,53 +143,42 @@ void QuestionCycle::showNextReadLine()
             m_effects.playCue(Player::Page);
             continue;
         }
-        firstQuestion = false;
-        ++m_rows.currentRow;
-        const int used = m_rows.print(l);
-        m_rows.currentRow += used - 1;
-        return;
+        m_firstQuestion = false;
+        m_rows.nextRow();
+        m_rows.printLine(l);
+        return Progress::Asking;
     }
 }
 
 void QuestionCycle::showModelAnswer()
 {
-    ++m_rows.currentRow;
-    if (m_rows.currentRow > QuestionRows::rowCount) {
-        m_rows.clearRows();
-        m_rows.currentRow = 1;
-    }
+    m_rows.nextRow();
     const int pos = m_exercise.answerPos;
     static const std::string none;
     const std::string &answer =
         pos >= 1 && pos <= Exercise::maxEntries ? m_exercise.answers[static_cast<size_t>(pos)] : none;
-    m_rows.setRowColour(m_rows.currentRow, Colours::green);
-    const int used = m_rows.print(answer);
-    for (int i = 1; i < used; ++i) {
-        ++m_rows.currentRow;
-        m_rows.setRowColour(m_rows.currentRow, Colours::green);
-    }
+    m_rows.printLine(answer, Colours::green);
     ++m_exercise.linePos;
     ++m_exercise.answerPos;
-    answerShown = true;
+    m_answerShown = true;
 }
 
-void QuestionCycle::skipLine()
+QuestionCycle::Progress QuestionCycle::skipLine()
 {
     // The button gives up the keyboard focus; the window's buttons never take it.
     if (m_exercise.type == readThrough) {
         ++m_exercise.linePos;
         ++m_exercise.answerPos;
-        showNextReadLine();
-        return;
+        return showNextReadLine();
     }
     if (m_exercise.linePos + 1 >= m_exercise.endLine) {
         m_effects.playCue(Player::Wrong);
-        return;
+        return standing();
     }
     ++m_exercise.linePos;
-    if (pageDone) {
+    if (m_pageDone) {
         // The page was finished and waited for a key: ">>" turns it.
-        pageDone = false;
+        m_pageDone = false;
         m_rows.clearRows();
     }
     if (isPageBreak(line(m_exercise.linePos))) {
@@ -206,28 +186,33 @@ void QuestionCycle::skipLine()
         ++m_exercise.linePos;
         m_effects.playCue(Player::Page);
     }
-    presentQuestion();
+    return presentQuestion();
 }
 
-bool QuestionCycle::waitingKey()
+QuestionCycle::Progress QuestionCycle::goOn()
 {
-    if (answerPending) {
+    if (m_answerPending) {
         showModelAnswer();
-        answerPending = false;
-        return true;
+        m_answerPending = false;
+        return Progress::Asking;
     }
-    if (answerShown) {
-        answerShown = false;
-        answerPending = true;
-        askQuestion();
-        return true;
+    if (m_answerShown) {
+        m_answerShown = false;
+        m_answerPending = true;
+        return askQuestion();
     }
-    if (pageDone) {
+    if (m_pageDone) {
         m_rows.clearRows();
-        askQuestion();
-        return true;
+        return askQuestion();
     }
-    return false;
+    return standing();
+}
+
+QuestionCycle::Progress QuestionCycle::standing() const
+{
+    if (m_pageDone)
+        return Progress::PageWaits;
+    return m_line.asking() || m_answerPending || m_answerShown ? Progress::Asking : Progress::NothingToAsk;
 }
 
 } // namespace calventa

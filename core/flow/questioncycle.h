@@ -1,54 +1,74 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace calventa {
 
 class Effects;
-class AnswerJudge;
 class Exercise;
+class GapLine;
 class QuestionRows;
 
 // The walk through the lines of an exercise: in gap mode question lines asked
 // gap by gap, text lines shown grey, pages that wait for a key; in read-through
-// mode (type 2) each line and, on a key, its model answer.
+// mode (type 2) each line and, on a key, its model answer. Each step says where
+// it left the walk; the engine goes on to the next exercise when one is done.
 class QuestionCycle
 {
 public:
     static constexpr int readThrough = 2;
 
-    QuestionCycle(Exercise &exercise, QuestionRows &rows, AnswerJudge &judge, Effects &effects);
+    enum class Progress {
+        Asking,        // a gap is open, or a read-through line waits for its key
+        PageWaits,     // the page is finished; a key turns it
+        ExerciseDone,  // no lines left
+        NothingToAsk,  // no exercise file, or nothing in it to show: the page
+                       // stays until the learner chooses another exercise
+    };
 
-    bool firstQuestion = false;  // the next askQuestion builds the exercise's first question
-    bool pageDone = false;       // the page is finished; a key clears it and goes on
-    bool answerPending = false;  // read-through: a key shows the model answer
-    bool answerShown = false;    // read-through: a key shows the next line
+    QuestionCycle(Exercise &exercise, QuestionRows &rows, GapLine &line, Effects &effects);
 
-    // The advance to the next exercise, run when an exercise has no lines left.
-    std::function<void()> nextExercise;
+    // Leaves the current exercise before the next is loaded: no lines, nothing
+    // asked, no model answer waiting.
+    void leaveExercise();
+    // The loaded exercise starts on empty rows; askQuestion asks its first question.
+    void beginExercise();
+    // Forgets every wait, as at start-up.
+    void stopWaiting();
 
-    void askQuestion();
-    // Moves to the next question line, showing the text lines it passes; false
-    // when it stopped at a page break, the end marker or the end of the list.
-    bool nextQuestionLine();
-    void showNextReadLine();
-    void showModelAnswer();
+    // The exercise's first question, or, after a finished line or page, the
+    // next one; in read-through mode the next line.
+    Progress askQuestion();
     // ">>": leaves the current line unanswered and asks the next one.
-    void skipLine();
-    // A key press while the cycle waits; true when the key was taken for that.
-    bool waitingKey();
+    Progress skipLine();
+    // True while a key goes on with the walk rather than into a gap.
+    bool waiting() const { return m_answerPending || m_answerShown || m_pageDone; }
+    // The key a waiting cycle takes: the model answer, the next read-through
+    // line, or the next page.
+    Progress goOn();
+    bool pageWaits() const { return m_pageDone; }
 
 private:
     bool loaded() const;
     const std::string &line(int pos) const;
     // Shows the next question line with its first gap, or waits at a page end.
-    void presentQuestion();
+    Progress presentQuestion();
+    // Moves to the next question line, showing the text lines it passes; false
+    // when it stopped at a page break, the end marker or the end of the list.
+    bool nextQuestionLine();
+    Progress showNextReadLine();
+    void showModelAnswer();
+    // Where the walk stands when a step changed nothing.
+    Progress standing() const;
 
     Exercise &m_exercise;
     QuestionRows &m_rows;
-    AnswerJudge &m_judge;
+    GapLine &m_line;
     Effects &m_effects;
+    bool m_firstQuestion = false;  // the next askQuestion asks the exercise's first question
+    bool m_pageDone = false;       // the page is finished; a key clears it and goes on
+    bool m_answerPending = false;  // read-through: a key shows the model answer
+    bool m_answerShown = false;    // read-through: a key shows the next line
 };
 
 } // namespace calventa

@@ -17,7 +17,9 @@ struct ScreenModel
         Colour colour = Colours::black;
     };
 
-    std::array<Row, 10> rows;  // Label1 .. Label10
+    static constexpr int rowCount = 10;
+
+    std::array<Row, rowCount> rows;  // top to bottom
     std::string headline = "Headline";
     std::string subheader = "subheader";
     bool firstMark = false;  // first "!"

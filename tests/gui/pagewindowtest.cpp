@@ -154,7 +154,7 @@ struct ScreenState
 TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
 {
     QTest::keyClicks(form, QStringLiteral("bon"));
-    const ScreenState before(form->engine().screen);
+    const ScreenState before(form->engine().screen());
     QLabel *row = nullptr;
     for (QLabel *label : form->rowLabels)
         if (!label->text().isEmpty())
@@ -172,7 +172,7 @@ TEST_F(PageMenuTest, AMenuItemShowsItsPageAndTheAnswerIsStillThere)
     });
     choose(QStringLiteral("index2"));
     EXPECT_EQ(closer.seen(), 1);
-    EXPECT_EQ(ScreenState(form->engine().screen).parts, before.parts);
+    EXPECT_EQ(ScreenState(form->engine().screen()).parts, before.parts);
     EXPECT_EQ(row->text(), rowText);
 }
 

@@ -40,22 +40,11 @@ protected:
     {
         for (int n = 1; n <= 10; ++n) {
             const QLabel *label = form->rowLabels[static_cast<size_t>(n - 1)];
-            const ScreenModel::Row &row = engine().screen.row(n);
+            const ScreenModel::Row &row = engine().screen().row(n);
             EXPECT_EQ(label->text(), CourseFont::display(row.text)) << "row " << n;
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(row.colour.red, row.colour.green, row.colour.blue))
                 << "row " << n;
         }
-    }
-
-    std::string nextExpected()
-    {
-        const QuestionRows &rows = engine().rows;
-        const size_t g = static_cast<size_t>(rows.gapIndex);
-        for (size_t k = 1; k <= static_cast<size_t>(rows.gapParts[g]); ++k) {
-            if (!rows.partUsed[g][k])
-                return rows.gapAnswers[g][k];
-        }
-        return {};
     }
 
     // Types Latin text with real keys: Shift for a capital, the prefix key for a long vowel.
@@ -89,27 +78,30 @@ TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
     EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 1"));
     // "In forö" in the file: the headline's serif face shows the long vowel as ō.
     EXPECT_EQ(form->headlineLabel->text(), QStringLiteral("In for\u014D"));
-    EXPECT_NE(engine().screen.row(engine().rows.currentRow).text.find("|_"), std::string::npos);
+    ASSERT_GT(engine().cursorRow(), 0);
+    EXPECT_NE(engine().screen().row(engine().cursorRow()).text.find("|_"), std::string::npos);
     expectRowsRendered();
     form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-1-first-question.png"));
 
     bool revealed = false;
     bool pageShot = false;
     int finishedLines = 0;
-    for (int step = 0; step < 400 && engine().navigation.exercise == 1; ++step) {
-        if (engine().cycle.pageDone) {
+    for (int step = 0; step < 400 && engine().exercise() == 1; ++step) {
+        if (engine().pageWaits()) {
             if (!pageShot)
                 form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/sample-2-page-done.png"));
             pageShot = true;
             QTest::keyClick(form, Qt::Key_Space);
-            if (engine().navigation.exercise == 1) {
-                for (int n = engine().rows.currentRow + 1; n <= 10; ++n)
-                    EXPECT_EQ(engine().screen.row(n).text, "") << "the page is cleared";
+            if (engine().exercise() == 1) {
+                EXPECT_GT(engine().cursorRow(), 0);
+                for (int n = engine().cursorRow() + 1; n <= 10; ++n)
+                    EXPECT_EQ(engine().screen().row(n).text, "") << "the page is cleared";
             }
             continue;
         }
-        const int row = engine().rows.currentRow;
-        if (!revealed || !typeKeys(nextExpected())) {
+        const int row = engine().cursorRow();
+        ASSERT_GT(row, 0);
+        if (!revealed || !typeKeys(engine().expectedAnswer())) {
             for (int wrong = 0; wrong < 3; ++wrong) {
                 QTest::keyClick(form, Qt::Key_Q);
                 QTest::keyClick(form, Qt::Key_Return);
@@ -120,10 +112,10 @@ TEST_F(SampleCourseAnswering, ChapterOneExerciseOneByKeyboard)
             EXPECT_TRUE(form->tickLabel->isVisible());
         }
         expectRowsRendered();
-        if (engine().screen.row(row).colour == Colours::green)
+        if (engine().screen().row(row).colour == Colours::green)
             ++finishedLines;
     }
-    EXPECT_EQ(engine().navigation.exercise, 2);
+    EXPECT_EQ(engine().exercise(), 2);
     EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 2"));
     EXPECT_GT(finishedLines, 0);
     EXPECT_TRUE(pageShot);
@@ -140,19 +132,20 @@ TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestio
         QPushButton *item = form->findChild<QPushButton *>(QStringLiteral("chapter%1").arg(chapter));
         ASSERT_NE(item, nullptr);
         item->click();
-        EXPECT_EQ(engine().navigation.chapter, chapter);
-        for (int exercise = 1; exercise <= engine().navigation.exerciseCount; ++exercise) {
-            if (!engine().paths.exists(CoursePaths::exerciseFile(chapter, exercise)))
+        EXPECT_EQ(engine().chapter(), chapter);
+        for (int exercise = 1; exercise <= engine().exerciseCount(); ++exercise) {
+            if (!engine().paths().exists(CoursePaths::exerciseFile(chapter, exercise)))
                 continue;
             QTest::mouseClick(form->exerciseButtons[static_cast<size_t>(exercise - 1)], Qt::LeftButton);
             EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium %1").arg(exercise));
             EXPECT_FALSE(form->headlineLabel->text().isEmpty());
             bool shown = false;
-            for (const ScreenModel::Row &row : engine().screen.rows)
+            for (const ScreenModel::Row &row : engine().screen().rows)
                 shown = shown || !row.text.empty();
             EXPECT_TRUE(shown) << chapter << "/" << exercise;
-            if (engine().exercise.type != QuestionCycle::readThrough && !engine().cycle.pageDone) {
-                EXPECT_NE(engine().screen.row(engine().rows.currentRow).text.find("|_"), std::string::npos)
+            if (!engine().readThrough() && !engine().pageWaits()) {
+                ASSERT_GT(engine().cursorRow(), 0) << chapter << "/" << exercise;
+                EXPECT_NE(engine().screen().row(engine().cursorRow()).text.find("|_"), std::string::npos)
                     << chapter << "/" << exercise;
             }
             expectRowsRendered();

@@ -44,11 +44,12 @@ protected:
         form = &windows->mainWindow();
         form->show();
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(' ').toStdString();
-        ScreenModel &screen = form->engine().screen;
+        // Texts no course line gives, in a model the window renders.
+        ScreenModel screen = form->engine().screen();
         for (int n = 1; n <= 4; ++n)
             screen.row(n).text = rows[n - 1];
         screen.subheader = "Exercitium pr\xefmum";
-        form->render();
+        form->render(screen);
     }
 
     void screenshot(const char *name)

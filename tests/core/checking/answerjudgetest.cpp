@@ -1,4 +1,8 @@
 #include "../flow/enginedriver.h"
+#include "core/checking/answerjudge.h"
+#include "core/checking/gapline.h"
+#include "core/checking/questionrows.h"
+#include "core/content/notes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,7 @@ struct Signs
 
 Signs signs(const EngineDriver &d)
 {
-    return {d.engine.screen.firstMark, d.engine.screen.secondMark, d.engine.screen.tick};
+    return {d.screen().firstMark, d.screen().secondMark, d.screen().tick};
 }
 
 TEST(AnswerJudge, RightAtTheFirstTry)
@@ -27,7 +31,9 @@ TEST(AnswerJudge, RightAtTheFirstTry)
     EXPECT_EQ(d.effects.take(), (Log{"play Right"}));
     EXPECT_EQ(signs(d), (Signs{false, false, true}));
     EXPECT_EQ(d.row(2), "M\xe4rcus et |_ sunt.");
-    EXPECT_EQ(d.engine.rows.typed, "");
+    // Nothing of the answer is left typed in the next gap.
+    d.type("i");
+    EXPECT_EQ(d.row(2), "M\xe4rcus et i|_ sunt.");
 }
 
 TEST(AnswerJudge, WrongWrongRight)
@@ -41,11 +47,13 @@ TEST(AnswerJudge, WrongWrongRight)
     EXPECT_EQ(signs(d), (Signs{true, false, false}));
     d.answer("titus");
     EXPECT_EQ(signs(d), (Signs{true, true, false}));
-    EXPECT_EQ(d.engine.judge.wrongTries, 2);
     d.answer("marcus");
     EXPECT_EQ(signs(d), (Signs{false, false, true}));
-    EXPECT_EQ(d.engine.judge.wrongTries, 0);
     EXPECT_EQ(d.effects.take(), (Log{"play Wrong", "play Wrong", "play Right"}));
+    // The right answer started the count again: a wrong one on the next gap is a first.
+    d.answer("claudia");
+    EXPECT_EQ(signs(d), (Signs{true, false, false}));
+    EXPECT_EQ(d.row(2), "M\xe4rcus et |_ sunt.");
 }
 
 TEST(AnswerJudge, TheThirdWrongTryRevealsTheExpectedAnswer)
@@ -57,11 +65,15 @@ TEST(AnswerJudge, TheThirdWrongTryRevealsTheExpectedAnswer)
         d.answer(wrong);
     EXPECT_EQ(d.effects.take(), (Log{"play Right", "play Wrong", "play Wrong", "play Wrong", "play Pagina"}));
     EXPECT_EQ(signs(d), (Signs{false, false, false}));
-    EXPECT_EQ(d.engine.judge.wrongTries, 0);
     // The revealed part stands like an accepted one, and the line is finished.
     EXPECT_EQ(d.row(2), "M\xe4rcus et I\xfclia sunt.");
     EXPECT_EQ(d.colour(2), Colours::green);
-    EXPECT_TRUE(d.engine.cycle.pageDone);
+    EXPECT_TRUE(d.engine.pageWaits());
+    // The reveal started the count again: a wrong answer on the next page is a first.
+    d.engine.keyDown(EngineDriver::Enter);
+    d.answer("malus");
+    EXPECT_EQ(signs(d), (Signs{true, false, false}));
+    EXPECT_EQ(d.row(1), "Puer |_ est.");
 }
 
 TEST(AnswerJudge, ANotesReplacementCountsAsRight)
@@ -73,7 +85,9 @@ TEST(AnswerJudge, ANotesReplacementCountsAsRight)
     EXPECT_EQ(d.row(1), "Civis R\xf6m\xe4nus est.");
     // The key line itself is not a note.
     d.open(1, 7);
-    d.engine.rows.typed = "romanvs|";
+    d.type("romanvs");
+    d.engine.keyDown(KeyEntry::directKey('|'));
+    EXPECT_EQ(d.row(1), "Civis romanvs||_ est.");
     d.engine.keyDown(EngineDriver::Enter);
     EXPECT_EQ(d.effects.take(), (Log{"play Wrong"}));
 }
@@ -112,9 +126,58 @@ TEST(AnswerJudge, SignsStayAcrossLinesAndSkips)
     d.answer("x");
     d.engine.skipLine();
     EXPECT_EQ(signs(d), (Signs{true, false, false}));
-    EXPECT_EQ(d.engine.judge.wrongTries, 1);
+    // The wrong try before the skip counts on the new line: the second wrong
+    // one marks twice, the third reveals.
     d.answer("x");
     EXPECT_EQ(signs(d), (Signs{true, true, false}));
+    d.answer("x");
+    EXPECT_EQ(signs(d), (Signs{false, false, false}));
+    EXPECT_EQ(d.row(2), "Linea 2: estb est.");
+}
+
+// What the engine is told after each key: it goes on to the next line only
+// when the judge says the line has no gap left.
+TEST(AnswerJudge, VerdictsKeyByKey)
+{
+    using Verdict = AnswerJudge::Verdict;
+    ScreenModel screen;
+    QuestionRows rows(screen);
+    GapLine line(rows);
+    Notes notes;
+    RecordingEffects effects;
+    AnswerJudge judge(line, screen, notes, effects);
+    EXPECT_EQ(judge.keyDown('A'), Verdict::None);  // nothing is asked
+    EXPECT_EQ(screen.row(1).text, "");
+
+    Exercise exercise;
+    exercise.answers[1] = "a";
+    exercise.answers[2] = "b";
+    rows.nextRow();
+    line.ask("# et #.", exercise);
+    const struct
+    {
+        int key;
+        Verdict verdict;
+        std::string row;
+    } steps[] = {
+        {EngineDriver::Enter, Verdict::None, "|_ et _."},  // nothing typed
+        {'X', Verdict::None, "x|_ et _."},
+        {EngineDriver::Enter, Verdict::Wrong, "|_ et _."},
+        {'A', Verdict::None, "a|_ et _."},
+        {EngineDriver::Enter, Verdict::NextGap, "a et |_."},
+        {'X', Verdict::None, "a et x|_."},
+        {EngineDriver::Enter, Verdict::Wrong, "a et |_."},
+        {'X', Verdict::None, "a et x|_."},
+        {EngineDriver::Enter, Verdict::Wrong, "a et |_."},
+        {'X', Verdict::None, "a et x|_."},
+        {EngineDriver::Enter, Verdict::LineAnswered, "a et b"},  // revealed on the third
+    };
+    int step = 0;
+    for (const auto &s : steps) {
+        EXPECT_EQ(judge.keyDown(s.key), s.verdict) << "step " << step;
+        EXPECT_EQ(screen.row(1).text, s.row) << "step " << step;
+        ++step;
+    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "core/checking/questionrows.h"
-#include "core/content/exercise.h"
 #include "core/ports/screenmodel.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ std::string words(int n)
     return text;
 }
 
-TEST(QuestionRows, LprintWrapsLongTextsIntoThreeRows)
+TEST(QuestionRows, PrintWrapsLongTextsIntoThreeRows)
 {
     const std::string row15 = words(15) + " ";  // 75 characters: a full row
     const std::string wide(80, 'w');
@@ -53,109 +52,68 @@ TEST(QuestionRows, LprintWrapsLongTextsIntoThreeRows)
         const int first = c.currentRow == 0 ? 1 : c.currentRow;
         if (first > 1)
             screen.row(first - 1).text = "above";
-        rows.currentRow = c.currentRow;
+        for (int r = 0; r < c.currentRow; ++r)
+            rows.nextRow();
         EXPECT_EQ(rows.print(c.text), c.used) << c.what;
         Rows shown;
         for (int r = first > 1 ? first - 1 : 1; r <= std::min(first + 2, 10); ++r)
             shown.push_back(screen.row(r).text);
         EXPECT_EQ(shown, c.rows) << c.what;
-        EXPECT_EQ(rows.currentRow, first) << c.what;
+        EXPECT_EQ(rows.currentRow(), first) << c.what;
     }
 }
 
-TEST(QuestionRows, LprintBeyondTheTenthRowClearsTheArea)
+TEST(QuestionRows, BelowTheTenthRowTheRowsAreClearedAndRowOneIsNext)
 {
     ScreenModel screen;
     QuestionRows rows(screen);
     for (auto &r : screen.rows)
         r = {"old", Colours::green};
-    rows.currentRow = 11;
+    for (int r = 1; r <= QuestionRows::rowCount; ++r)
+        rows.nextRow();
+    EXPECT_EQ(rows.currentRow(), 10);
+    EXPECT_EQ(screen.row(10).text, "old");
+    rows.nextRow();
+    EXPECT_EQ(rows.currentRow(), 1);
     rows.print("novus");
-    EXPECT_EQ(rows.currentRow, 1);
     EXPECT_EQ(screen.row(1).text, "novus");
     EXPECT_EQ(screen.row(1).colour, Colours::black);
     EXPECT_EQ(screen.row(2).text, "");
+    EXPECT_EQ(screen.row(10).colour, Colours::black);
 }
 
-struct Asked
+TEST(QuestionRows, PrintLineColoursTheRowsItTakesAndStaysOnTheLast)
 {
-    ScreenModel screen;
-    QuestionRows rows{screen};
-    Exercise exercise;
-
-    Asked(const std::string &line, const std::vector<std::string> &solutions)
+    const struct
     {
-        for (size_t i = 0; i < solutions.size(); ++i)
-            exercise.answers[i + 1] = solutions[i];
-        exercise.answerPos = 1;
-        rows.currentRow = 1;
-        rows.currentLine = line;
-        rows.setQuestion(exercise);
-        rows.showNextPart();
+        const char *what;
+        int currentRow;
+        std::string text;
+        int lastRow;
+    } cases[] = {
+        {"a short text", 3, "brevis", 3},
+        {"a text wrapped into two rows", 3, words(30), 4},
+        {"a text wrapped into three rows", 3, words(50), 5},
+        {"on row 10 the rows below do not exist", 10, words(30), 10},
+    };
+    for (const auto &c : cases) {
+        // Without a colour the rows keep theirs.
+        for (const bool coloured : {true, false}) {
+            ScreenModel screen;
+            QuestionRows rows(screen);
+            for (int r = 0; r < c.currentRow; ++r)
+                rows.nextRow();
+            if (coloured)
+                rows.printLine(c.text, Colours::green);
+            else
+                rows.printLine(c.text);
+            EXPECT_EQ(rows.currentRow(), c.lastRow) << c.what;
+            for (int r = 1; r <= QuestionRows::rowCount; ++r) {
+                const bool green = coloured && r >= c.currentRow && r <= c.lastRow;
+                EXPECT_EQ(screen.row(r).colour, green ? Colours::green : Colours::black) << c.what << ", row " << r;
+            }
+        }
     }
-};
-
-TEST(QuestionRows, PlaceholdersAndTheCursor)
-{
-    Asked puer("Puer # est.", {"bonus"});
-    EXPECT_EQ(puer.screen.row(1).text, "Puer |_ est.");
-    EXPECT_EQ(puer.rows.savedLine, "Puer |_ est.");
-    EXPECT_EQ(puer.exercise.answerPos, 2);
-
-    Asked two("# et # sunt.", {"A", "B"});
-    EXPECT_EQ(two.screen.row(1).text, "|_ et _ sunt.");
-    EXPECT_EQ(two.rows.gapCount, 2);
-    two.rows.textBefore += "A";  // as an accepted answer leaves it
-    ++two.rows.gapCursor;
-    two.rows.showNextPart();
-    EXPECT_EQ(two.screen.row(1).text, "A et |_ sunt.");
-
-    Asked group("Dic: #, %.", {"unus", "duo"});
-    EXPECT_EQ(group.rows.gapCount, 1);
-    EXPECT_EQ(group.rows.gapParts[1], 2);
-    EXPECT_EQ(group.rows.gapAnswers[1][2], "duo");
-    EXPECT_EQ(group.rows.gapPositions[2], 9);
-
-    group.rows.typed = "du";
-    group.rows.reshow();
-    EXPECT_EQ(group.screen.row(1).text, "Dic: du|_, _.");
-}
-
-TEST(QuestionRows, LinesOutsideTheMarkerLimitsStayWithinTheLists)
-{
-    // Eleven groups: ten gaps, and the eleventh answer written into the line.
-    std::vector<std::string> answers;
-    for (int n = 1; n <= 11; ++n)
-        answers.push_back("a" + std::to_string(n));
-    Asked eleven("# # # # # # # # # # #", answers);
-    EXPECT_EQ(eleven.rows.gapCount, 10);
-    EXPECT_EQ(eleven.rows.currentLine, "_ _ _ _ _ _ _ _ _ _ a11");
-    EXPECT_EQ(eleven.exercise.answerPos, 12);
-
-    // Eleven parts in one group.
-    Asked parts("#%%%%%%%%%%.", answers);
-    EXPECT_EQ(parts.rows.gapCount, 1);
-    EXPECT_EQ(parts.rows.gapParts[1], 10);
-    EXPECT_EQ(parts.rows.currentLine, "__________a11.");
-
-    // A "%" before any "#" opens a group of its own.
-    Asked percent("% et # et %.", {"x", "y", "z"});
-    EXPECT_EQ(percent.rows.gapCount, 2);
-    EXPECT_EQ(percent.rows.gapParts[1], 1);
-    EXPECT_EQ(percent.rows.gapParts[2], 2);
-    EXPECT_EQ(percent.screen.row(1).text, "|_ et _ et _.");
-
-    // Solution entries past the hundredth read as empty.
-    Exercise exercise;
-    exercise.answerPos = 100;
-    exercise.answers[100] = "centum";
-    ScreenModel screen;
-    QuestionRows rows(screen);
-    rows.currentLine = "# #";
-    rows.setQuestion(exercise);
-    EXPECT_EQ(rows.gapAnswers[1][1], "centum");
-    EXPECT_EQ(rows.gapAnswers[2][1], "");
-    EXPECT_EQ(exercise.answerPos, 102);
 }
 
 } // namespace

@@ -33,13 +33,23 @@ std::vector<std::string> storedLines(const Exercise &e)
 
 TEST(Exercise, TypeLine)
 {
-    const std::pair<std::string, int> cases[] = {
-        {"2", 2},    {" 2", 2},      {"2 ", 2},  {"\t 2", 2},  {"12abc", 12},
-        {"1 2", 1},  {"2.5", 2},     {"abc", 0}, {"", 0},      {"x2", 0},
-        {"-3", -3},  {"+2", 2},      {"0002", 2}, {"99999999999", INT_MAX},
+    const struct
+    {
+        std::string line;
+        int type;
+        bool isNumber;
+    } cases[] = {
+        {"2", 2, true},      {" 2", 2, true},     {"2 ", 2, true},       {"\t 2", 2, true},
+        {"12abc", 12, true}, {"1 2", 1, true},    {"2.5", 2, true},      {"abc", 0, false},
+        {"", 0, false},      {"x2", 0, false},    {"-3", -3, true},      {"+2", 2, true},
+        {"0002", 2, true},   {"0", 0, true},      {"+", 0, false},       {"- 2", 0, false},
+        {"99999999999", INT_MAX, true},
     };
-    for (const auto &[line, type] : cases)
-        EXPECT_EQ(Exercise::typeNumber(line), type) << '"' << line << '"';
+    for (const auto &c : cases) {
+        bool isNumber = !c.isNumber;
+        EXPECT_EQ(Exercise::typeNumber(c.line, &isNumber), c.type) << '"' << c.line << '"';
+        EXPECT_EQ(isNumber, c.isNumber) << '"' << c.line << '"';
+    }
 }
 
 TEST(Exercise, LinesAreTrimmedAndClassified)

@@ -2,7 +2,7 @@
 #include "core/content/exercise.h"
 #include "core/content/notes.h"
 #include "core/content/rtfreader.h"
-#include "core/flow/engine.h"
+#include "core/flow/navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(SampleCourse, EveryExerciseLoads)
 
     int exercises = 0;
     for (int chapter = 1; chapter <= 35; ++chapter) {
-        for (int number = 1; number <= Engine::exercisesPerChapter[static_cast<size_t>(chapter)]; ++number) {
+        for (int number = 1; number <= Navigation::exercisesPerChapter[static_cast<size_t>(chapter)]; ++number) {
             if (!paths.exists(CoursePaths::exerciseFile(chapter, number)))
                 continue;
             SCOPED_TRACE("chapter " + std::to_string(chapter) + " exercise " + std::to_string(number));

@@ -36,11 +36,12 @@ struct EngineDriver
         effects.take();
     }
 
-    const std::string &row(int n) const { return engine.screen.row(n).text; }
-    Colour colour(int n) const { return engine.screen.row(n).colour; }
+    const ScreenModel &screen() const { return engine.screen(); }
+    const std::string &row(int n) const { return engine.screen().row(n).text; }
+    Colour colour(int n) const { return engine.screen().row(n).colour; }
 
     // The texts of rows 1 .. n.
-    std::vector<std::string> rows(int n = 10) const
+    std::vector<std::string> rows(int n = ScreenModel::rowCount) const
     {
         std::vector<std::string> out;
         for (int i = 1; i <= n; ++i)

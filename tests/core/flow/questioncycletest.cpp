@@ -24,20 +24,21 @@ TEST(QuestionCycle, TheExampleExerciseFromFirstLineToTheNextExercise)
     EXPECT_EQ(d.row(2), "M\xe4rcus et I\xfclia sunt.");
     EXPECT_EQ(d.colour(2), Colours::green);
     EXPECT_EQ(d.effects.take(), (Log{"play Right", "play Right", "play Pagina"}));
-    EXPECT_TRUE(d.engine.cycle.pageDone);
+    EXPECT_TRUE(d.engine.pageWaits());
 
     // The key that turns the page is not typed into the next gap.
     d.engine.keyDown('B');
     EXPECT_EQ(d.rows(3), (Rows{"Puer |_ est.", "", ""}));
-    EXPECT_EQ(d.engine.rows.typed, "");
-    d.answer("bonus");
+    d.type("bonus");
+    EXPECT_EQ(d.row(1), "Puer bonus|_ est.");
+    d.engine.keyDown(EngineDriver::Enter);
     EXPECT_EQ(d.row(1), "Puer bonus est.");
     EXPECT_EQ(d.colour(1), Colours::green);
     EXPECT_EQ(d.effects.take(), (Log{"play Right", "play Pagina"}));
 
     d.engine.keyDown(13);
-    EXPECT_EQ(d.engine.navigation.exercise, 2);
-    EXPECT_EQ(d.engine.screen.subheader, "Exercitium 2");
+    EXPECT_EQ(d.engine.exercise(), 2);
+    EXPECT_EQ(d.screen().subheader, "Exercitium 2");
     EXPECT_EQ(d.effects.take(), (Log{"open Vox exc2.wav", "play Vox"}));
     EXPECT_EQ(d.row(1), "Linea 1: |_ est.");
 }
@@ -54,7 +55,7 @@ TEST(QuestionCycle, TheEleventhLineOfAPageStartsAgainAtRowOne)
     }
     EXPECT_EQ(d.row(10), "Linea 10: |_ est.");
     d.answer("estj");
-    EXPECT_EQ(d.engine.rows.currentRow, 1);
+    EXPECT_EQ(d.engine.cursorRow(), 1);
     EXPECT_EQ(d.rows(10), (Rows{"Linea 11: |_ est.", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(d.colour(1), Colours::black);
     EXPECT_EQ(d.colour(10), Colours::black);
@@ -65,7 +66,8 @@ TEST(QuestionCycle, ReadThroughShowsLinesAndAnswersAndTurnsPagesByItself)
     EngineDriver d;
     d.open(1, 3);
     EXPECT_EQ(d.rows(2), (Rows{"Ubi est Roma?", ""}));
-    EXPECT_TRUE(d.engine.cycle.answerPending);
+    EXPECT_FALSE(d.engine.asking());
+    // Any key shows the model answer.
     d.engine.keyDown('A');
     EXPECT_EQ(d.row(2), "In Itali\xe4.");
     EXPECT_EQ(d.colour(2), Colours::green);
@@ -87,7 +89,7 @@ TEST(QuestionCycle, ReadThroughShowsLinesAndAnswersAndTurnsPagesByItself)
     EXPECT_EQ(d.row(2), "Bene.");
     d.engine.keyDown('A');
     EXPECT_EQ(d.effects.take(), (Log{"play Pagina"}));  // no exc4.wav
-    EXPECT_EQ(d.engine.navigation.exercise, 4);
+    EXPECT_EQ(d.engine.exercise(), 4);
     EXPECT_EQ(d.row(1), "Dic: |_, _.");
 }
 
@@ -100,7 +102,7 @@ TEST(QuestionCycle, GroupsOpenedByPercentAndLinesBeyondTenMarkersKeepTheSolution
     EXPECT_EQ(d.row(1), "Dic: duo, |_.");
     d.answer("duo");
     EXPECT_EQ(d.row(1), "Dic: duo, |_.");
-    EXPECT_TRUE(d.engine.screen.firstMark);
+    EXPECT_TRUE(d.screen().firstMark);
     d.answer("unus");
     EXPECT_EQ(d.row(1), "Dic: duo, unus.");
     // A "%" before any "#" opens a group of its own.
@@ -125,7 +127,7 @@ TEST(QuestionCycle, TextLinesWithoutAQuestionWaitAtThePageBreakAndTheEnd)
     d.engine.chooseExercise(5);
     EXPECT_EQ(d.rows(3), (Rows{"Prima linea.", "Secunda linea.", ""}));
     EXPECT_EQ(d.colour(2), Colours::grey);
-    EXPECT_TRUE(d.engine.cycle.pageDone);
+    EXPECT_TRUE(d.engine.pageWaits());
     EXPECT_EQ(d.effects.take(), (Log{"play Pagina"}));  // and no exc5.wav
     d.engine.keyDown(13);
     EXPECT_EQ(d.rows(2), (Rows{"Quarta |_ linea.", ""}));
@@ -135,7 +137,7 @@ TEST(QuestionCycle, TextLinesWithoutAQuestionWaitAtThePageBreakAndTheEnd)
     EXPECT_EQ(d.colour(2), Colours::grey);
     EXPECT_EQ(d.effects.take(), (Log{"play Right", "play Pagina"}));
     d.engine.keyDown(13);
-    EXPECT_EQ(d.engine.navigation.exercise, 6);
+    EXPECT_EQ(d.engine.exercise(), 6);
 }
 
 TEST(QuestionCycle, SkipButtonInGapMode)
@@ -163,9 +165,9 @@ TEST(QuestionCycle, SkipButtonInGapMode)
     d.engine.skipLine();
     EXPECT_EQ(d.effects.take(), (Log{"play Pagina", "play Pagina"}));
     EXPECT_EQ(d.rows(1), (Rows{""}));
-    EXPECT_TRUE(d.engine.cycle.pageDone);
+    EXPECT_TRUE(d.engine.pageWaits());
     d.engine.keyDown(13);
-    EXPECT_EQ(d.engine.navigation.exercise, 7);
+    EXPECT_EQ(d.engine.exercise(), 7);
 }
 
 TEST(QuestionCycle, SkipButtonWhileAPageWaitsTurnsIt)
@@ -174,9 +176,9 @@ TEST(QuestionCycle, SkipButtonWhileAPageWaitsTurnsIt)
     d.open(1, 1);
     d.answer("Marcus");
     d.answer("Iulia");
-    ASSERT_TRUE(d.engine.cycle.pageDone);
+    ASSERT_TRUE(d.engine.pageWaits());
     d.engine.skipLine();
-    EXPECT_FALSE(d.engine.cycle.pageDone);
+    EXPECT_FALSE(d.engine.pageWaits());
     EXPECT_EQ(d.rows(2), (Rows{"Puer |_ est.", ""}));
     d.answer("bonus");
     EXPECT_EQ(d.colour(1), Colours::green);

@@ -78,7 +78,7 @@ TEST(TableList, ABadNumberStopsTheReading)
 {
     TempCourse course("tablelist-bad");
     const CoursePaths paths(course.dir());
-    for (const std::string &bad : {"x3", "3x", "3.5", "-", "0x10", "99999999999", "\xF6"}) {
+    for (const std::string bad : {"x3", "3x", "3.5", "-", "0x10", "99999999999", "\xF6"}) {
         SCOPED_TRACE(bad);
         course.write("exdata/cap1app.txt", "3\r\n  8 nine\r\n" + bad + "\r\n5\r\n");
         TableList list;
