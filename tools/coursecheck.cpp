@@ -1,5 +1,7 @@
 #include "tools/coursecheck.h"
 
+#include "core/checking/answerrule.h"
+#include "core/checking/gapline.h"
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"
 #include "core/content/exercise.h"
@@ -7,7 +9,12 @@
 #include "core/content/linereader.h"
 #include "core/content/notes.h"
 #include "core/content/rtfreader.h"
+#include "core/content/solutionfile.h"
+#include "core/flow/navigation.h"
+#include "core/flow/questioncycle.h"
 #include "core/pages/bitmapfile.h"
+#include "core/pages/pagegeometry.h"
+#include "core/pages/pagetable.h"
 #include "core/tables/tablelayout.h"
 #include "core/tables/tablelist.h"
 
@@ -27,51 +34,35 @@ namespace {
 // Limits of the program's lists.
 const int maxStoredLines = Exercise::maxLines - 1;  // the end marker takes the last place
 const int maxSolutionEntries = Exercise::maxEntries;
-const int maxGapsPerLine = 10;      // "#" and "%" together
+const int maxGapsPerLine = GapLine::maxPlaceholders;
 const int maxNotes = Notes::maxPairs;
 const int maxTablesPerChapter = TableList::maxTables;
-const int pageWindowHeight = 700;
-
-const char twoAnswerMarker = '\xA3';
 
 std::string trimmed(const std::string &text)
 {
     return LatinText::trimmed(text);
 }
 
-char asciiLower(char c)
+// Enter, Space and the right arrow submit, so an answer is typed as one word of
+// letters, digits and long vowels.
+bool typeableInAnswer(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+           || LatinText::isLongVowel(static_cast<unsigned char>(c));
 }
 
-bool isAsciiLetterOrDigit(char c)
+bool isReadThrough(const std::vector<std::string> &exerciseLines)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return !exerciseLines.empty() && Exercise::typeNumber(exerciseLines[0]) == QuestionCycle::readThrough;
 }
 
-// The long vowels: small ä ë ï ö ü ÿ and capital Ä Ë Ï Ö Ü, by their plain vowel.
-const std::string plainVowels = "aeiouy";
-const std::string smallLong = "\xE4\xEB\xEF\xF6\xFC\xFF";
-const std::string capitalLong = "\xC4\xCB\xCF\xD6\xDC";
-
-bool isLongVowel(char c)
+// A content name of the program ("\exdata\cap1ex1.txt") as findings name it:
+// relative to the course directory, with '/' between folders.
+std::string relativeName(const std::string &contentName)
 {
-    return smallLong.find(c) != std::string::npos || capitalLong.find(c) != std::string::npos;
-}
-
-// A line's number as the program reads it: blanks first, then digits up to the
-// first other byte; no digit at all is "not a number".
-bool leadingNumber(const std::string &line, int *value)
-{
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-        ++i;
-    size_t digits = i;
-    long number = 0;
-    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9' && number < 100000)
-        number = number * 10 + (line[digits++] - '0');
-    *value = int(number);
-    return digits > i;
+    std::string name = contentName.substr(std::min(contentName.find_first_not_of('\\'), contentName.size()));
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
 }
 
 // Table types: lines of the file and the first solution line, as the table
@@ -101,11 +92,6 @@ int lineAt(const std::string &bytes, size_t pos)
     return line;
 }
 
-std::string chapterExercise(const char *prefix, int chapter, int exercise)
-{
-    return std::string("exdata/") + prefix + std::to_string(chapter) + "ex" + std::to_string(exercise) + ".txt";
-}
-
 uint32_t littleEndian(const std::string &bytes, size_t offset, int size)
 {
     uint32_t value = 0;
@@ -131,49 +117,6 @@ std::vector<std::string> CourseCheck::splitLines(const std::string &bytes)
     return LineReader::split(bytes);
 }
 
-std::vector<SolutionEntry> CourseCheck::solutionEntries(const std::vector<std::string> &lines)
-{
-    std::vector<SolutionEntry> entries;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        SolutionEntry entry;
-        entry.line = int(i) + 1;
-        if (lines[i] == std::string(1, twoAnswerMarker)) {
-            entry.twoAnswers = true;
-            entry.first = i + 1 < lines.size() ? trimmed(lines[i + 1]) : std::string();
-            entry.second = i + 2 < lines.size() ? trimmed(lines[i + 2]) : std::string();
-            i += 2;
-        } else {
-            entry.first = trimmed(lines[i]);
-        }
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
-bool CourseCheck::answerAccepts(const std::string &typed, const std::string &expected)
-{
-    if (typed.size() != expected.size())
-        return false;
-    for (size_t i = 0; i < typed.size(); ++i) {
-        const char t = asciiLower(typed[i]);
-        const char s = asciiLower(expected[i]);
-        if (t == s)
-            continue;
-        const size_t small = smallLong.find(s);
-        const size_t capital = capitalLong.find(s);
-        if (small != std::string::npos) {
-            // a plain vowel, or the capital partner (there is none for ÿ)
-            if (t == plainVowels[small] || (small < capitalLong.size() && t == capitalLong[small]))
-                continue;
-        } else if (capital != std::string::npos) {
-            if (t == plainVowels[capital] || t == smallLong[capital])
-                continue;
-        }
-        return false;
-    }
-    return true;
-}
-
 int CourseCheck::tableLineCount(int type)
 {
     return tableLayout(type).lines;
@@ -181,31 +124,35 @@ int CourseCheck::tableLineCount(int type)
 
 int CourseCheck::exerciseCount(int chapter)
 {
-    static const int counts[36] = {0,  11, 13, 10, 11, 11, 12, 11, 15, 11, 11, 13, 20,
-                                   13, 11, 10, 12, 12, 16, 12, 11, 14, 10, 13, 10, 11,
-                                   11, 12, 12, 11, 13, 12, 13, 14, 11, 3};
-    return (chapter >= 1 && chapter <= 35) ? counts[chapter] : 0;
+    return Navigation::exercisesIn(chapter);
 }
 
 const std::vector<std::string> &CourseCheck::pageNames()
 {
-    static const std::vector<std::string> names = {
-        "index1", "index2", "gr1", "gr2", "gr3", "gr4", "gr5", "gr5b", "gr6", "gr7", "gr8",
-        "gr9", "gr10", "gr10b", "gr11", "gr12", "gr13", "gr14", "gr15", "gr16", "gr17",
-        "gr18", "gr19", "gr19b", "gr19c", "gr19d", "gr20", "gr21", "gr21b", "gr22", "gr22b",
-        "gr22c", "gr23", "gr23b", "gr23c", "gr23d", "gr24", "gr24b", "gr25", "gr26", "gr27",
-        "gr28"};
+    // Each page once, in menu order.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> pages;
+        for (const PageEntry &entry : PageTable::entries()) {
+            if (std::find(pages.begin(), pages.end(), entry.page) == pages.end())
+                pages.push_back(entry.page);
+        }
+        return pages;
+    }();
     return names;
 }
 
 std::vector<std::string> CourseCheck::mediaFiles()
 {
-    std::vector<std::string> files = {"exmedia/Latin2b.TTF", "exmedia/right.MP3", "exmedia/wrong.MP3",
-                                      "exmedia/pagina.wav", "exmedia/welcome.wav"};
-    for (int chapter = 1; chapter <= 35; ++chapter)
-        files.push_back("exmedia/cap" + std::to_string(chapter) + ".wav");
-    for (int exercise = 2; exercise <= 20; ++exercise)
-        files.push_back("exmedia/exc" + std::to_string(exercise) + ".wav");
+    std::vector<std::string> files = {"exmedia/Latin2b.TTF"};
+    for (const char *cue : {"right.MP3", "wrong.MP3", "pagina.wav", "welcome.wav"})
+        files.push_back(relativeName(CoursePaths::soundFile(cue)));
+    // The voices, named as the program names them: the chapter's for its first
+    // exercise, the exercise number's for the others.
+    Navigation voice;
+    for (voice.chapter = 1; voice.chapter <= Navigation::chapterCount; ++voice.chapter)
+        files.push_back(relativeName(voice.voiceName()));
+    for (voice.exercise = 2; voice.exercise <= Navigation::maxExercises; ++voice.exercise)
+        files.push_back(relativeName(voice.voiceName()));
     return files;
 }
 
@@ -219,12 +166,12 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
     auto warning = [&](int line, const std::string &message) { problems.push_back({name, line, message, true}); };
 
     const std::vector<std::string> lines = splitLines(exercise);
-    int type = 0;
-    if (lines.empty() || !leadingNumber(lines[0], &type))
+    bool typeIsNumber = false;
+    if (!lines.empty())
+        Exercise::typeNumber(lines[0], &typeIsNumber);
+    if (!typeIsNumber)
         warning(1, "the first line is not a number: the exercise runs in gap mode");
-    else
-        type = Exercise::typeNumber(lines[0]);
-    const bool readThrough = type == 2;
+    const bool readThrough = isReadThrough(lines);
 
     if (chapterOpener && (lines.size() < 2 || lines[1].empty() || lines[1][0] != '@'))
         problem(2, "the chapter's headline is taken from line 2, which must begin with \"@\"");
@@ -303,7 +250,7 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
 
     const int wanted = int(takerLines.size());
     const std::vector<std::string> solutionLines = splitLines(solution);
-    const std::vector<SolutionEntry> entries = solutionEntries(solutionLines);
+    const std::vector<SolutionEntry> entries = SolutionFile::entries(solutionLines);
     if (wanted > 0 && !solutionExists) {
         problems.push_back({solutionName, 0, "missing: the exercise's " + std::to_string(wanted)
                                                  + (readThrough ? " lines have no model answers"
@@ -334,14 +281,10 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
                 solutionProblem(entry.line, "a two-answer marker without its two answer lines: the missing answers are empty");
             if (readThrough)
                 continue;
-            if (entry.first.empty())
+            if (entry.answer.empty())
                 solutionProblem(entry.line, "an empty answer: the gap can only be revealed");
-            for (const std::string *answer : {&entry.first, &entry.second}) {
-                // Enter, Space and the right arrow submit: an answer is typed as one word.
-                const bool typeable = std::all_of(answer->begin(), answer->end(), [](char c) {
-                    return isAsciiLetterOrDigit(c) || isLongVowel(c);
-                });
-                if (!typeable)
+            for (const std::string *answer : {&entry.answer, &entry.alternative}) {
+                if (!std::all_of(answer->begin(), answer->end(), typeableInAnswer))
                     solutionProblem(entry.line, "\"" + *answer + "\" can't be typed as one answer: the gap can only be revealed");
             }
         }
@@ -434,8 +377,7 @@ std::vector<CourseProblem> CourseCheck::checkTable(const std::string &name, cons
     // Typed text is lowered and trimmed before it is compared, the solution is not.
     for (int i = layout.firstSolution; i <= std::min(int(lines.size()), layout.lines); ++i) {
         const std::string &solution = lines[i - 1];
-        const bool upper = std::any_of(solution.begin(), solution.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-        if (upper || trimmed(solution) != solution)
+        if (LatinText::asciiLower(solution) != solution || trimmed(solution) != solution)
             problems.push_back({name, i, "the solution \"" + solution
                                              + "\" can never be matched (capitals or blanks at its ends): the cell is always wrong"});
     }
@@ -492,9 +434,9 @@ std::string CourseCheck::read(const std::string &relative) const
 
 void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
 {
-    for (int chapter = 1; chapter <= 35; ++chapter) {
-        for (int exercise = 1; exercise <= 20; ++exercise) {
-            const std::string name = chapterExercise("cap", chapter, exercise);
+    for (int chapter = 1; chapter <= Navigation::chapterCount; ++chapter) {
+        for (int exercise = 1; exercise <= Navigation::maxExercises; ++exercise) {
+            const std::string name = relativeName(CoursePaths::exerciseFile(chapter, exercise));
             if (!exists(name)) {
                 if (exercise == 1)
                     problems.push_back({name, 0, "missing: the chapter has no headline and nothing to work"});
@@ -505,7 +447,7 @@ void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
                                                  + std::to_string(exerciseCount(chapter)) + " exercises", true});
                 continue;
             }
-            const std::string solutionName = chapterExercise("sol", chapter, exercise);
+            const std::string solutionName = relativeName(CoursePaths::solutionFile(chapter, exercise));
             const bool solutionExists = exists(solutionName);
             const std::string exerciseBytes = read(name);
             const std::string solutionBytes = solutionExists ? read(solutionName) : std::string();
@@ -514,19 +456,17 @@ void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
             problems.insert(problems.end(), found.begin(), found.end());
             ++m_summary.exercisesPerChapter[chapter];
 
-            int type = 0;
-            const std::vector<std::string> lines = splitLines(exerciseBytes);
-            if (!lines.empty() && leadingNumber(lines[0], &type) && type == 2)
+            if (isReadThrough(splitLines(exerciseBytes)))
                 continue;
-            for (const SolutionEntry &entry : solutionEntries(splitLines(solutionBytes))) {
-                m_gapAnswers.push_back(entry.first);
-                if (entry.twoAnswers)
-                    m_gapAnswers.push_back(entry.second);
-            }
+            // The entries the program reads: those past its list's room never are.
+            const std::vector<SolutionEntry> entries = SolutionFile::entries(splitLines(solutionBytes));
+            m_gapEntries.insert(m_gapEntries.end(), entries.begin(),
+                                entries.begin() + std::min(entries.size(), size_t(maxSolutionEntries)));
         }
     }
-    if (exists("exdata/notae.txt")) {
-        std::vector<CourseProblem> found = checkNotes("exdata/notae.txt", read("exdata/notae.txt"), &m_summary.notes);
+    const std::string notes = relativeName(CoursePaths::notesFile());
+    if (exists(notes)) {
+        std::vector<CourseProblem> found = checkNotes(notes, read(notes), &m_summary.notes);
         problems.insert(problems.end(), found.begin(), found.end());
     }
 }
@@ -534,13 +474,13 @@ void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
 void CourseCheck::checkTables(std::vector<CourseProblem> &problems)
 {
     std::map<int, int> typeOfTable;
-    for (int chapter = 1; chapter <= 35; ++chapter) {
-        const std::string name = "exdata/cap" + std::to_string(chapter) + "app.txt";
+    for (int chapter = 1; chapter <= Navigation::chapterCount; ++chapter) {
+        const std::string name = relativeName(CoursePaths::tableListFile(chapter));
         if (!exists(name))
             continue;
         ++m_summary.tableLists;
         for (int number : readTableList(name, read(name), &problems)) {
-            const std::string table = "exdata/tab" + std::to_string(number) + ".txt";
+            const std::string table = relativeName(CoursePaths::tableFile(number));
             if (!exists(table)) {
                 problems.push_back({name, 0, table + " is missing: the chapter's tables stop there"});
                 break;
@@ -602,7 +542,7 @@ void CourseCheck::checkMargins(std::vector<CourseProblem> &problems)
 void CourseCheck::checkPages(std::vector<CourseProblem> &problems)
 {
     for (const std::string &page : pageNames()) {
-        const std::string name = "expages/" + page + ".bmp";
+        const std::string name = relativeName(CoursePaths::pageFile(page));
         const std::string path = resolve(name);
         if (path.empty()) {
             problems.push_back({name, 0, "missing: its menu item shows nothing"});
@@ -618,7 +558,7 @@ void CourseCheck::checkPages(std::vector<CourseProblem> &problems)
         }
         ++m_summary.pages;
         const int32_t height = int32_t(littleEndian(bytes, 22, 4));
-        if (std::abs(height) > pageWindowHeight)
+        if (std::abs(height) > PageGeometry::maxHeight)
             ++m_summary.tallPages;
         if (littleEndian(bytes, 28, 2) == 24)
             ++m_summary.pages24Bit;
@@ -661,7 +601,7 @@ void CourseCheck::checkMedia(std::vector<CourseProblem> &problems)
 std::vector<CourseProblem> CourseCheck::run()
 {
     m_summary = CourseSummary();
-    m_gapAnswers.clear();
+    m_gapEntries.clear();
     m_caseOnly.clear();
     m_caseProblems.clear();
     std::vector<CourseProblem> problems;
@@ -680,18 +620,35 @@ std::vector<CourseProblem> CourseCheck::run()
 
 std::vector<std::string> CourseCheck::notesInUse()
 {
-    if (m_gapAnswers.empty())
+    if (m_gapEntries.empty())
         run();
+    Notes notes;
+    try {
+        notes.load(CoursePaths(m_directory));
+    } catch (const CourseError &) {
+        return {};
+    }
     std::vector<std::string> used;
-    const std::vector<std::string> lines = splitLines(read("exdata/notae.txt"));
-    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
-        if (lines[i].size() < 2)
+    for (size_t i = 1; i <= size_t(notes.count); ++i) {
+        const std::string &key = notes.keys[i];
+        // The program never judges empty text.
+        if (key.size() < 2)
             continue;
-        const std::string typed = lines[i].substr(0, lines[i].size() - 1);
-        const std::string &replacement = lines[i + 1];
-        const bool needed = std::any_of(m_gapAnswers.begin(), m_gapAnswers.end(), [&](const std::string &answer) {
-            return !answerAccepts(typed, answer) && answerAccepts(replacement, answer);
-        });
+        const std::string typed = key.substr(0, key.size() - 1);
+        if (std::find(used.begin(), used.end(), typed) != used.end())
+            continue;
+        // Judged as the program judges it: the typed text first, then the
+        // replacement the notes give for it, if any. A gap takes its entry's
+        // answer or second answer; parts of a group are answered in any order,
+        // so each may be the last one open.
+        const std::string replacement = notes.lookup(typed);
+        auto accepts = [](const SolutionEntry &entry, const std::string &text) {
+            return AnswerRule::matches(entry.answer, text) || AnswerRule::matches(entry.alternative, text);
+        };
+        const bool needed = !replacement.empty()
+                            && std::any_of(m_gapEntries.begin(), m_gapEntries.end(), [&](const SolutionEntry &entry) {
+                                   return !accepts(entry, typed) && accepts(entry, replacement);
+                               });
         if (needed)
             used.push_back(typed);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/content/solutionfile.h"
+#include "core/flow/navigation.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -23,16 +26,6 @@ struct CourseProblem
     std::string toString() const;
 };
 
-// One entry of a solution file: its first accepted answer, the second one of
-// a two-answer entry, and the line the entry starts on.
-struct SolutionEntry
-{
-    std::string first;
-    std::string second;
-    bool twoAnswers = false;
-    int line = 0;
-};
-
 // What a course holds, as counted by the check.
 struct CourseSummary
 {
@@ -47,9 +40,9 @@ struct CourseSummary
     int tableLists = 0;
     std::map<int, int> tablesByType;  // table type -> listed table files of that type
     int pages = 0;
-    int tallPages = 0;         // pages higher than the 700-pixel page window
+    int tallPages = 0;         // pages taller than the page window can grow: they scroll
     int pages24Bit = 0;
-    std::array<int, 36> exercisesPerChapter{};  // index = chapter
+    std::array<int, Navigation::chapterCount + 1> exercisesPerChapter{};  // index = chapter
 };
 
 // Checks a course directory against the formats the program reads: exercise
@@ -75,7 +68,7 @@ public:
     void setFontProbe(Probe probe) { m_fontProbe = std::move(probe); }
 
     // The notes (typed text, without the key's last character) that turn an
-    // answer the analysis rejects into one it accepts for some gap.
+    // answer the program rejects into one it accepts for some gap, each once.
     std::vector<std::string> notesInUse();
 
     // One exercise: its file's bytes and its solution file's bytes; a missing
@@ -99,11 +92,6 @@ public:
     // Lines as the program reads them: CR LF, a lone LF or a lone CR ends a
     // line; 0x1A ends the file.
     static std::vector<std::string> splitLines(const std::string &bytes);
-    // Solution entries: a line that is exactly 0xA3 and the two lines after it
-    // make one entry with two answers.
-    static std::vector<SolutionEntry> solutionEntries(const std::vector<std::string> &lines);
-    // Does the answer analysis accept the typed text for the expected one?
-    static bool answerAccepts(const std::string &typed, const std::string &expected);
 
     static int tableLineCount(int type);  // 0 for a type that opens no window
     static int exerciseCount(int chapter);
@@ -129,7 +117,7 @@ private:
     // Names found only without regard to case, each reported once.
     mutable std::set<std::string> m_caseOnly;
     mutable std::vector<CourseProblem> m_caseProblems;
-    std::vector<std::string> m_gapAnswers;  // every answer of every gap exercise
+    std::vector<SolutionEntry> m_gapEntries;  // every entry the gap exercises give the program
 };
 
 } // namespace calventa

@@ -70,6 +70,10 @@ TEST(CourseCheckExercise, FindsWhatTheWalkTripsOver)
         {"an answer with a blank", "1\r\n@H\r\n# x\r\n", "two words\r\n", "can't be typed"},
         {"an empty answer", "1\r\n@H\r\n# x\r\n", "\r\n", "empty answer"},
         {"the placeholder as text", "1\r\n@H\r\n# x_y\r\n", "a\r\n", "placeholder"},
+        {"a type line that is no number", "I\r\n@H\r\n# x\r\n", "a\r\n", "not a number"},
+        {"a sign without digits", "+\r\n@H\r\n# x\r\n", "a\r\n", "not a number"},
+        {"a signed type is read-through", "+2\r\n@H\r\nOne?\r\n", "a\r\n", ""},
+        {"a negative type is a gap exercise", " -2\r\n@H\r\n# x\r\n", "a\r\n", ""},
     };
     for (const ExerciseCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,16 +150,28 @@ TEST(CourseCheckNotes, KeysAndPairs)
     EXPECT_EQ(pairs, 2);
 }
 
-TEST(CourseCheckAnswers, PlainVowelsForLongOnesNotTheOtherWayRound)
+TEST(CourseCheckNotes, InUseAsTheProgramLooksThemUp)
 {
-    struct Case { const char *typed; const char *expected; bool accepted; };
-    const Case cases[] = {
-        {"romae", "R\xF6mae", true},   {"ROMAE", "R\xF6mae", true},  {"R\xD6MAE", "R\xF6mae", true},
-        {"romai", "R\xF6mae", false},  {"am\xF6", "amo", false},     {"y", "\xFF", true},
-        {"\xE4lba", "\xC4lba", true},  {"alba", "\xC4lba", true},    {"amo", "amoo", false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(CourseCheck::answerAccepts(c.typed, c.expected), c.accepted) << c.typed << " for " << c.expected;
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "coursecheck-notes";
+    fs::remove_all(root);
+    fs::create_directories(root / "exdata");
+    std::ofstream(root / "exdata" / "cap1ex1.txt", std::ios::binary) << "1\r\n@Caput\r\nEst # et #.\r\n";
+    std::ofstream(root / "exdata" / "sol1ex1.txt", std::ios::binary) << "R\xF6mae\r\n\r\n";
+    std::string notes =
+        "rome|\r\n\r\n"            // no replacement, though a gap expects nothing: never tried
+        "romai|\r\nRomae\r\n"      // serves, and is listed once for both its pairs
+        "romai|\r\nr\xF6mae\r\n"
+        "romea|\r\nromae\r\n"      // the last pair with a key is the one looked up,
+        "romea|\r\nrom\r\n";       // and it is wrong
+    for (int i = 6; i <= 50; ++i)
+        notes += "clavis|\r\nclavis\r\n";
+    notes += "romaa|\r\nromae\r\n";  // the 51st pair is never read
+    std::ofstream(root / "exdata" / "notae.txt", std::ios::binary) << notes;
+
+    CourseCheck check(root.string());
+    EXPECT_EQ(check.notesInUse(), std::vector<std::string>{"romai"});
+    fs::remove_all(root);
 }
 
 TEST(CourseCheckCourse, FindsFilesWhateverTheirCaseAndReportsWhatIsMissing)
