@@ -35,7 +35,7 @@ inline void answerAll(Engine &engine, int events)
 }
 
 // Bytes as events: 0xFF then b types the long vowel b as the keyboard layout
-// would, 0xFE is ">>", 0xFD then b is exercise button b % 21, any other byte a
+// would, 0xFE is ">>", 0xFD then b is exercise button b modulo one more than the buttons, any other byte a
 // virtual-key code.
 inline void playBytes(Engine &engine, const uint8_t *data, size_t size)
 {
@@ -46,7 +46,7 @@ inline void playBytes(Engine &engine, const uint8_t *data, size_t size)
         else if (b == 0xFE)
             event([&] { engine.skipLine(); });
         else if (b == 0xFD && i + 1 < size)
-            event([&] { engine.chooseExercise(data[++i] % 21); });
+            event([&] { engine.chooseExercise(data[++i] % (Navigation::maxExercises + 1)); });
         else
             event([&] { engine.keyDown(b); });
     }

@@ -119,7 +119,7 @@ void MainWindow::buildRows()
 {
     QWidget *client = centralWidget();
     const QColor workspace = palette().color(QPalette::Dark);
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= ScreenModel::rowCount; ++n) {
         QLabel *row = makeLabel(client, {8, 104 + 40 * (n - 1), 790, 30}, QString());
         row->setObjectName(QStringLiteral("Label%1").arg(n));
         row->setFont(timesFont(21, true));
@@ -142,7 +142,7 @@ void MainWindow::buildRows()
     QPalette dp = divider->palette();
     dp.setColor(QPalette::Window, QColor(128, 128, 128));
     divider->setPalette(dp);
-    rules[10] = divider;
+    rules[ScreenModel::rowCount] = divider;
 
     marginBox = new QTextEdit(client);
     marginBox->setObjectName(QStringLiteral("RichEdit1"));
@@ -347,7 +347,7 @@ void MainWindow::render(const ScreenModel &s)
     // codes, so its long vowels are shown as Unicode macron letters.
     headlineLabel->setText(QString::fromStdString(LatinText::toUtf8Macrons(s.headline)));
     subheaderLabel->setText(CourseFont::display(s.subheader));
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= ScreenModel::rowCount; ++n) {
         QLabel *label = rowLabels[static_cast<size_t>(n - 1)];
         const ScreenModel::Row &row = s.row(n);
         label->setText(CourseFont::display(row.text));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flow/navigation.h"
+#include "core/ports/screenmodel.h"
 
 #include <QMainWindow>
 
@@ -17,7 +18,6 @@ class QTextEdit;
 namespace calventa {
 
 class Engine;
-struct ScreenModel;
 class MarginView;
 
 // The main window: renders the engine's screen model and hands every event to it.
@@ -34,8 +34,9 @@ public:
 
     QLabel *headlineLabel = nullptr;
     QLabel *subheaderLabel = nullptr;
-    std::array<QLabel *, 10> rowLabels{};     // Label1 .. Label10
-    std::array<QFrame *, 11> rules{};        // Shape1 .. Shape11
+    std::array<QLabel *, ScreenModel::rowCount> rowLabels{};  // Label1 .. Label10
+    // The rule under each row (Shape1 .. Shape10), then the divider before the margin (Shape11).
+    std::array<QFrame *, ScreenModel::rowCount + 1> rules{};
     QTextEdit *marginBox = nullptr;
     QFrame *markPanel = nullptr;
     QLabel *dogRight = nullptr;
