@@ -25,4 +25,4 @@ void AppEffects::showPage(const std::string &path)
         pageShower(path);
 }
 
-} // namespace calventa
+}  // namespace calventa

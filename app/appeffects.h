@@ -29,4 +29,4 @@ private:
     SoundPlayers &m_players;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,9 +1,9 @@
+#include "app/programwindows.h"
+#include "gui/errorbox.h"
+#include "gui/mainwindow.h"
 #include "platform/crashguard.h"
 #include "platform/displaymode.h"
-#include "gui/errorbox.h"
 #include "platform/quitsignals.h"
-#include "gui/mainwindow.h"
-#include "app/programwindows.h"
 
 #include <QApplication>
 

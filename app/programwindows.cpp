@@ -31,7 +31,7 @@ int tableSlot(int tableType)
     }
 }
 
-} // namespace
+}  // namespace
 
 ProgramWindows::ProgramWindows()
     : m_players(std::make_unique<SoundPlayers>()), m_effects(std::make_unique<AppEffects>(*m_players)),
@@ -98,4 +98,4 @@ WebWindow &ProgramWindows::web()
     return *m_web;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -52,4 +52,4 @@ private:
     std::unique_ptr<WebWindow> m_web;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -12,7 +12,7 @@ namespace calventa {
 // course files end the event as in the program, which shows them in a box.
 namespace EngineWalk {
 
-template<typename Event>
+template <typename Event>
 inline void event(Event &&e)
 {
     try {
@@ -52,6 +52,6 @@ inline void playBytes(Engine &engine, const uint8_t *data, size_t size)
     }
 }
 
-} // namespace EngineWalk
+}  // namespace EngineWalk
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,7 +1,7 @@
 // An exercise file: loaded, asked line by line and answered to its end.
+#include "core/ports/silenteffects.h"
 #include "fuzz/enginewalk.h"
 #include "fuzz/fuzzcourse.h"
-#include "core/ports/silenteffects.h"
 
 using namespace calventa;
 

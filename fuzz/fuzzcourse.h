@@ -18,7 +18,8 @@ public:
     FuzzCourse()
     {
         const std::filesystem::path shm("/dev/shm");
-        const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
         m_dir = base / ("calventa-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "exdata");
@@ -53,4 +54,4 @@ private:
     std::filesystem::path m_dir;
 };
 
-} // namespace calventa
+}  // namespace calventa

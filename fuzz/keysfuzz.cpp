@@ -1,8 +1,8 @@
 // Key sequences on the sample course's first chapter: bytes as key codes into
 // the main window's key handler, with ">>" and the exercise buttons mixed in.
+#include "core/ports/silenteffects.h"
 #include "fuzz/enginewalk.h"
 #include "fuzz/fuzzcourse.h"
-#include "core/ports/silenteffects.h"
 
 #include <filesystem>
 
@@ -19,7 +19,7 @@ bool firstChapterFile(const std::string &name)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,9 +3,9 @@
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"
 #include "core/ports/screenmodel.h"
-#include "fuzz/fuzzcourse.h"
 #include "core/ports/silenteffects.h"
 #include "core/tables/tablelist.h"
+#include "fuzz/fuzzcourse.h"
 
 using namespace calventa;
 

@@ -13,4 +13,4 @@ void ErrorBox::show(QWidget *parent, const QString &message)
     box.exec();
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -29,4 +29,4 @@ public:
     }
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -18,4 +18,4 @@ void InfoBox::show(QWidget *parent)
     box.exec();
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -14,4 +14,4 @@ public:
     static void show(QWidget *parent);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,14 +1,14 @@
 #include "gui/mainwindow.h"
 
-#include "platform/coursefont.h"
-#include "platform/displaymode.h"
-#include "gui/errorbox.h"
-#include "gui/infobox.h"
-#include "platform/keymap.h"
-#include "gui/marginview.h"
 #include "core/content/latintext.h"
 #include "core/flow/engine.h"
 #include "core/pages/pagetable.h"
+#include "gui/errorbox.h"
+#include "gui/infobox.h"
+#include "gui/marginview.h"
+#include "platform/coursefont.h"
+#include "platform/displaymode.h"
+#include "platform/keymap.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,11 +29,10 @@ namespace calventa {
 
 namespace {
 
-const char *const chapterCaptions[Navigation::chapterCount] = {"I",     "II",     "III",   "IV",     "V",      "VI",    "VII",
-                                         "VIII",  "IX",     "X",     "XI",     "XII",    "XIII",  "XIV",
-                                         "XV",    "XVI",    "XVII",  "XVIII",  "XIX",    "XX",    "XXI",
-                                         "XXII",  "XXIII",  "XXIV",  "XXV",    "XXVI",   "XXVII", "XXVIII",
-                                         "XXIX",  "XXX",    "XXXI",  "XXXII",  "XXXIII", "XXXIV", "XXXV"};
+const char *const chapterCaptions[Navigation::chapterCount] = {
+    "I",    "II",   "III",   "IV",     "V",    "VI",    "VII",  "VIII",  "IX",     "X",     "XI",    "XII",
+    "XIII", "XIV",  "XV",    "XVI",    "XVII", "XVIII", "XIX",  "XX",    "XXI",    "XXII",  "XXIII", "XXIV",
+    "XXV",  "XXVI", "XXVII", "XXVIII", "XXIX", "XXX",   "XXXI", "XXXII", "XXXIII", "XXXIV", "XXXV"};
 constexpr int chaptersInFirstColumn = 18;  // the second column begins with "XIX"
 
 const QColor background(255, 249, 234);
@@ -71,7 +70,7 @@ void setTextColour(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(Engine &engine, QWidget *parent) : QMainWindow(parent), m_engine(engine)
 {
@@ -233,7 +232,8 @@ void MainWindow::buildButtons()
         b->setFocusPolicy(Qt::NoFocus);
     connect(skipButton, &QPushButton::clicked, this, [this] { handle([this] { m_engine.skipLine(); }); });
     connect(nextChapterButton, &QPushButton::clicked, this, [this] { handle([this] { m_engine.nextChapter(); }); });
-    connect(previousChapterButton, &QPushButton::clicked, this, [this] { handle([this] { m_engine.previousChapter(); }); });
+    connect(previousChapterButton, &QPushButton::clicked, this,
+            [this] { handle([this] { m_engine.previousChapter(); }); });
 }
 
 void MainWindow::buildMenus()
@@ -281,8 +281,9 @@ void MainWindow::buildChapterItems()
         return;
     auto *grid = new QWidget(chapterMenu);
     // One style sheet for all the items.
-    grid->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 3px 24px 3px 12px; border: none; }"
-                                       "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text); }"));
+    grid->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 3px 24px 3px 12px; border: none; }"
+                       "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text); }"));
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
@@ -401,4 +402,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -91,4 +91,4 @@ private:
     bool m_painted = false;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -14,8 +14,8 @@ namespace {
 
 bool inCourseFace(const RichTextRun &run)
 {
-    return run.fontFace.empty() || QString::fromStdString(run.fontFace).compare(QLatin1String(CourseFont::family),
-                                                                                Qt::CaseInsensitive) == 0;
+    return run.fontFace.empty() ||
+           QString::fromStdString(run.fontFace).compare(QLatin1String(CourseFont::family), Qt::CaseInsensitive) == 0;
 }
 
 // The course's long vowels are Latin-1 letters; text in the course face is shown
@@ -56,18 +56,10 @@ QTextBlockFormat blockFormat(const RichTextParagraph &paragraph, int boxWidth)
     const auto pixels = [boxWidth](int twips) { return std::clamp(twips / 15.0, 0.0, boxWidth / 2.0); };
     QTextBlockFormat format;
     switch (paragraph.alignment) {
-    case RichTextParagraph::Alignment::Left:
-        format.setAlignment(Qt::AlignLeft);
-        break;
-    case RichTextParagraph::Alignment::Centre:
-        format.setAlignment(Qt::AlignHCenter);
-        break;
-    case RichTextParagraph::Alignment::Right:
-        format.setAlignment(Qt::AlignRight);
-        break;
-    case RichTextParagraph::Alignment::Justify:
-        format.setAlignment(Qt::AlignJustify);
-        break;
+    case RichTextParagraph::Alignment::Left: format.setAlignment(Qt::AlignLeft); break;
+    case RichTextParagraph::Alignment::Centre: format.setAlignment(Qt::AlignHCenter); break;
+    case RichTextParagraph::Alignment::Right: format.setAlignment(Qt::AlignRight); break;
+    case RichTextParagraph::Alignment::Justify: format.setAlignment(Qt::AlignJustify); break;
     }
     const double left = pixels(paragraph.leftIndent);
     format.setLeftMargin(left);
@@ -79,7 +71,7 @@ QTextBlockFormat blockFormat(const RichTextParagraph &paragraph, int boxWidth)
     return format;
 }
 
-} // namespace
+}  // namespace
 
 MarginView::MarginView(QTextEdit *box) : m_box(box) {}
 
@@ -119,8 +111,7 @@ void MarginView::render(QTextEdit *box, const RichText &note)
     bool first = true;
     for (const RichTextParagraph &paragraph : note.paragraphs) {
         const QTextBlockFormat format = blockFormat(paragraph, box->width());
-        const QTextCharFormat lineFormat =
-            charFormat(paragraph.runs.empty() ? RichTextRun() : paragraph.runs.front());
+        const QTextCharFormat lineFormat = charFormat(paragraph.runs.empty() ? RichTextRun() : paragraph.runs.front());
         if (first) {
             cursor.setBlockFormat(format);
             cursor.setBlockCharFormat(lineFormat);
@@ -137,4 +128,4 @@ void MarginView::render(QTextEdit *box, const RichText &note)
     box->moveCursor(QTextCursor::Start);
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -31,4 +31,4 @@ private:
     bool m_rendered = false;
 };
 
-} // namespace calventa
+}  // namespace calventa

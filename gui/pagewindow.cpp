@@ -1,9 +1,9 @@
 #include "gui/pagewindow.h"
 
-#include "platform/outergeometry.h"
 #include "core/content/courseerror.h"
 #include "core/pages/bitmapfile.h"
 #include "core/pages/pagegeometry.h"
+#include "platform/outergeometry.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -80,4 +80,4 @@ void PageWindow::showPage(const std::string &path)
     exec();
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -34,4 +34,4 @@ private:
     OuterGeometry *m_geometry = nullptr;
 };
 
-} // namespace calventa
+}  // namespace calventa

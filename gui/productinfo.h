@@ -8,6 +8,6 @@ constexpr const char *domainName = "calventa-latin.org";
 constexpr const char *hostName = "www.calventa-latin.org";
 constexpr const char *rightsNotice = "\u00a9 2026 Scrivana Publishing and the Calventa developers";
 constexpr const char *catalogueNumber = "Cat. No. SCR-CAL-1001";
-} // namespace ProductInfo
+}  // namespace ProductInfo
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,12 +1,12 @@
 #include "gui/tablewindow.h"
 
-#include "platform/coursefont.h"
-#include "platform/outergeometry.h"
-#include "gui/errorbox.h"
 #include "core/content/latintext.h"
 #include "core/ports/effects.h"
 #include "core/ports/silenteffects.h"
 #include "core/tables/tablelayout.h"
+#include "gui/errorbox.h"
+#include "platform/coursefont.h"
+#include "platform/outergeometry.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -42,7 +42,7 @@ std::string courseText(const QString &text)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TableWindow::TableWindow(const TableLayout &layout, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -222,4 +222,4 @@ void TableWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-} // namespace calventa
+}  // namespace calventa

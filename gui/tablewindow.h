@@ -63,4 +63,4 @@ private:
     OuterGeometry *m_geometry = nullptr;  // windows whose layout gives the outer size
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,8 +1,8 @@
 #include "gui/webwindow.h"
 
-#include "platform/outergeometry.h"
 #include "gui/productinfo.h"
 #include "gui/web/webviewfactory.h"
+#include "platform/outergeometry.h"
 
 #include <QShowEvent>
 
@@ -11,7 +11,7 @@ namespace calventa {
 namespace {
 const QRect outerRect(20, 30, 930, 675);
 const QRect browserRect(8, 8, 900, 620);
-} // namespace
+}  // namespace
 
 WebWindow::WebWindow(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -55,4 +55,4 @@ void WebWindow::placeWindow()
     m_view->navigate(m_startAddress);
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -52,4 +52,4 @@ private:
     QUrl m_startAddress;
 };
 
-} // namespace calventa
+}  // namespace calventa

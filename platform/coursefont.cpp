@@ -11,7 +11,7 @@ namespace calventa {
 namespace {
 int fontId = -1;
 bool hasFace = false;
-}
+}  // namespace
 
 bool CourseFont::load()
 {
@@ -62,4 +62,4 @@ QString CourseFont::display(const std::string &text)
     return QString::fromStdString(LatinText::toUtf8Macrons(text));
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -32,4 +32,4 @@ public:
     static QString display(const std::string &text);
 };
 
-} // namespace calventa
+}  // namespace calventa

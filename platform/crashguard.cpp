@@ -51,7 +51,7 @@ void onFatalSignal(int signal, siginfo_t *info, void *)
     ::raise(signal);
 }
 
-} // namespace
+}  // namespace
 
 void CrashGuard::install(int width, int height)
 {
@@ -66,4 +66,4 @@ void CrashGuard::install(int width, int height)
         sigaction(signal, &action, nullptr);
 }
 
-} // namespace calventa
+}  // namespace calventa

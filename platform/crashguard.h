@@ -16,4 +16,4 @@ public:
     static void install(int width, int height);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -84,7 +84,8 @@ RROutput primaryOutput(Display *display, Window root, const XRRScreenResources *
     if (primary)
         return primary;
     for (int i = 0; i < resources->noutput; ++i) {
-        XRROutputInfo *info = XRRGetOutputInfo(display, const_cast<XRRScreenResources *>(resources), resources->outputs[i]);
+        XRROutputInfo *info =
+            XRRGetOutputInfo(display, const_cast<XRRScreenResources *>(resources), resources->outputs[i]);
         const bool active = info && info->connection == RR_Connected && info->crtc;
         if (info)
             XRRFreeOutputInfo(info);
@@ -179,7 +180,7 @@ void setScreenSize(Session &s, int width, int height)
                      std::max(1, int(height * s.mmPerPixelY + 0.5)));
 }
 
-} // namespace
+}  // namespace
 
 bool DisplayMode::screenSize(int &width, int &height)
 {
@@ -256,4 +257,4 @@ void DisplayMode::switchTo(int width, int height)
     XRRFreeScreenResources(resources);
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -21,4 +21,4 @@ public:
     static void switchTo(int width, int height);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -13,6 +13,7 @@ namespace {
 
 // Keys named by their virtual-key codes; punctuation other than ';' is left
 // out, since its codes would type ¼ ½ ¾ and the like.
+// clang-format off
 const std::pair<int, int> namedKeys[] = {
     {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},    {Qt::Key_Clear, 12},
     {Qt::Key_Return, 13},    {Qt::Key_Enter, 13},     {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},
@@ -32,6 +33,7 @@ const std::pair<int, int> keypadKeys[] = {
     {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Comma, 108},
     {Qt::Key_Minus, 109},    {Qt::Key_Period, 110}, {Qt::Key_Slash, 111},
 };
+// clang-format on
 
 int lookup(const std::pair<int, int> *begin, const std::pair<int, int> *end, int key)
 {
@@ -42,7 +44,7 @@ int lookup(const std::pair<int, int> *begin, const std::pair<int, int> *end, int
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 int KeyMap::virtualKey(const QKeyEvent &event) { return virtualKey(event.key(), event.modifiers(), event.text()); }
 
@@ -74,4 +76,4 @@ int KeyMap::virtualKey(int key, Qt::KeyboardModifiers modifiers, const QString &
     return code >= 0 ? code : 0;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -20,4 +20,4 @@ public:
     static int virtualKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 };
 
-} // namespace calventa
+}  // namespace calventa

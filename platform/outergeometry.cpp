@@ -6,10 +6,7 @@
 
 namespace calventa {
 
-OuterGeometry::OuterGeometry(QWidget *window) : QObject(window), m_window(window)
-{
-    window->installEventFilter(this);
-}
+OuterGeometry::OuterGeometry(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
 
 void OuterGeometry::place(const QRect &outer)
 {
@@ -63,17 +60,14 @@ bool OuterGeometry::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Expose:
     case QEvent::WindowActivate:
     case QEvent::Move:
-    case QEvent::Resize:
-        check();
-        break;
+    case QEvent::Resize: check(); break;
     case QEvent::Hide:
         if (watched == m_window)
             m_pending = false;
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace calventa
+}  // namespace calventa

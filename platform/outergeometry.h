@@ -35,4 +35,4 @@ private:
     bool m_pending = false;
 };
 
-} // namespace calventa
+}  // namespace calventa

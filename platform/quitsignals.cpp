@@ -24,7 +24,7 @@ void onSignal(int signal)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool QuitSignals::deliver(int signal)
 {
@@ -73,4 +73,4 @@ void QuitSignals::readSignal()
         emit quitRequested(m_received);
 }
 
-} // namespace calventa
+}  // namespace calventa

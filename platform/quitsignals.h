@@ -35,4 +35,4 @@ private:
     int m_received = 0;
 };
 
-} // namespace calventa
+}  // namespace calventa

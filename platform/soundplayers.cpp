@@ -22,7 +22,7 @@ std::string openFailure(const std::string &path, const std::string &reason)
     return "Cannot open the sound file " + path + ": " + reason;
 }
 
-} // namespace
+}  // namespace
 
 struct SoundPlayers::Private
 {
@@ -119,10 +119,7 @@ void SoundPlayers::play(Player player)
 
 bool SoundPlayers::isOpen(Player player) const { return d->chunks[static_cast<size_t>(channelOf(player))] != nullptr; }
 
-bool SoundPlayers::isPlaying(Player player) const
-{
-    return d->audioOpen && Mix_Playing(channelOf(player)) != 0;
-}
+bool SoundPlayers::isPlaying(Player player) const { return d->audioOpen && Mix_Playing(channelOf(player)) != 0; }
 
 std::string SoundPlayers::driver() const
 {
@@ -130,4 +127,4 @@ std::string SoundPlayers::driver() const
     return name ? name : "";
 }
 
-} // namespace calventa
+}  // namespace calventa

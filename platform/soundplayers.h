@@ -20,7 +20,7 @@ public:
     SoundPlayers &operator=(const SoundPlayers &) = delete;
 
     void open(Player player, const std::string &path);  // throws CourseError
-    void play(Player player);                           // throws CourseError
+    void play(Player player);  // throws CourseError
     bool isOpen(Player player) const;
     bool isPlaying(Player player) const;
     // The audio driver in use ("alsa", "pulseaudio", "dummy", "disk", ...), empty when none.
@@ -31,4 +31,4 @@ private:
     Private *d;
 };
 
-} // namespace calventa
+}  // namespace calventa

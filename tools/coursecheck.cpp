@@ -38,17 +38,14 @@ const int maxGapsPerLine = GapLine::maxPlaceholders;
 const int maxNotes = Notes::maxPairs;
 const int maxTablesPerChapter = TableList::maxTables;
 
-std::string trimmed(const std::string &text)
-{
-    return LatinText::trimmed(text);
-}
+std::string trimmed(const std::string &text) { return LatinText::trimmed(text); }
 
 // Enter, Space and the right arrow submit, so an answer is typed as one word of
 // letters, digits and long vowels.
 bool typeableInAnswer(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-           || LatinText::isLongVowel(static_cast<unsigned char>(c));
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           LatinText::isLongVowel(static_cast<unsigned char>(c));
 }
 
 bool isReadThrough(const std::vector<std::string> &exerciseLines)
@@ -100,7 +97,7 @@ uint32_t littleEndian(const std::string &bytes, size_t offset, int size)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::string CourseProblem::toString() const
 {
@@ -112,20 +109,11 @@ std::string CourseProblem::toString() const
 
 CourseCheck::CourseCheck(std::string courseDirectory) : m_directory(std::move(courseDirectory)) {}
 
-std::vector<std::string> CourseCheck::splitLines(const std::string &bytes)
-{
-    return LineReader::split(bytes);
-}
+std::vector<std::string> CourseCheck::splitLines(const std::string &bytes) { return LineReader::split(bytes); }
 
-int CourseCheck::tableLineCount(int type)
-{
-    return tableLayout(type).lines;
-}
+int CourseCheck::tableLineCount(int type) { return tableLayout(type).lines; }
 
-int CourseCheck::exerciseCount(int chapter)
-{
-    return Navigation::exercisesIn(chapter);
-}
+int CourseCheck::exerciseCount(int chapter) { return Navigation::exercisesIn(chapter); }
 
 const std::vector<std::string> &CourseCheck::pageNames()
 {
@@ -157,9 +145,8 @@ std::vector<std::string> CourseCheck::mediaFiles()
 }
 
 std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, const std::string &exercise,
-                                                      const std::string &solutionName,
-                                                      const std::string &solution, bool solutionExists,
-                                                      bool chapterOpener, CourseSummary *summary)
+                                                      const std::string &solutionName, const std::string &solution,
+                                                      bool solutionExists, bool chapterOpener, CourseSummary *summary)
 {
     std::vector<CourseProblem> problems;
     auto problem = [&](int line, const std::string &message) { problems.push_back({name, line, message}); };
@@ -177,7 +164,11 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
         problem(2, "the chapter's headline is taken from line 2, which must begin with \"@\"");
 
     // The lines the loader stores: trimmed, neither empty nor a headline.
-    struct Stored { std::string text; int line; };
+    struct Stored
+    {
+        std::string text;
+        int line;
+    };
     std::vector<Stored> stored;
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string text = trimmed(lines[i]);
@@ -185,9 +176,9 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
             stored.push_back({text, int(i) + 1});
     }
     if (int(stored.size()) > maxStoredLines) {
-        problem(stored[maxStoredLines].line, std::to_string(stored.size()) + " lines; an exercise holds at most "
-                                                 + std::to_string(maxStoredLines)
-                                                 + ": this line and the ones after it are never shown");
+        problem(stored[maxStoredLines].line, std::to_string(stored.size()) + " lines; an exercise holds at most " +
+                                                 std::to_string(maxStoredLines) +
+                                                 ": this line and the ones after it are never shown");
         stored.resize(maxStoredLines);
     }
     if (!stored.empty() && stored.front().text == "*")
@@ -201,8 +192,8 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
     // before the page ends.
     auto endOfPage = [&](const char *where) {
         if (waitingText)
-            problem(waitingText, std::string("a text line without a question after it before ") + where
-                                     + ": the page stops there and waits as after an answered line");
+            problem(waitingText, std::string("a text line without a question after it before ") + where +
+                                     ": the page stops there and waits as after an answered line");
         waitingText = 0;
     };
     for (const Stored &s : stored) {
@@ -240,8 +231,9 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
             }
         }
         if (inLine > maxGapsPerLine)
-            problem(s.line, std::to_string(inLine) + " gaps in one line; a line holds at most "
-                                + std::to_string(maxGapsPerLine) + ": the answers of the others stand in the line as text");
+            problem(s.line, std::to_string(inLine) + " gaps in one line; a line holds at most " +
+                                std::to_string(maxGapsPerLine) +
+                                ": the answers of the others stand in the line as text");
         if (s.text.find('_') != std::string::npos)
             problem(s.line, "\"_\" is the gap placeholder and can't stand as text: it is left out");
     }
@@ -252,40 +244,47 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
     const std::vector<std::string> solutionLines = splitLines(solution);
     const std::vector<SolutionEntry> entries = SolutionFile::entries(solutionLines);
     if (wanted > 0 && !solutionExists) {
-        problems.push_back({solutionName, 0, "missing: the exercise's " + std::to_string(wanted)
-                                                 + (readThrough ? " lines have no model answers"
-                                                                : " gaps have no answers and are revealed after three tries")});
+        problems.push_back({solutionName, 0,
+                            "missing: the exercise's " + std::to_string(wanted) +
+                                (readThrough ? " lines have no model answers"
+                                             : " gaps have no answers and are revealed after three tries")});
     } else if (solutionExists) {
         auto solutionProblem = [&](int line, const std::string &message) {
             problems.push_back({solutionName, line, message});
         };
         const int kept = std::min(int(entries.size()), maxSolutionEntries);
         if (int(entries.size()) > maxSolutionEntries)
-            solutionProblem(entries[maxSolutionEntries].line, std::to_string(entries.size())
-                                + " entries; a solution file holds at most " + std::to_string(maxSolutionEntries)
-                                + ": this entry and the ones after it are never read");
+            solutionProblem(entries[maxSolutionEntries].line, std::to_string(entries.size()) +
+                                                                  " entries; a solution file holds at most " +
+                                                                  std::to_string(maxSolutionEntries) +
+                                                                  ": this entry and the ones after it are never read");
         const std::string what = readThrough ? std::to_string(wanted) + " lines of a read-through exercise"
                                              : std::to_string(wanted) + " gaps (\"#\" and \"%\")";
         if (kept < wanted) {
             const int line = takerLines[size_t(kept)];
-            problem(line, "the solution entries run out here (" + std::to_string(entries.size()) + " entries for "
-                              + what + "): " + (readThrough ? "this line and the later ones show no model answer"
-                                                            : "this gap and the later ones expect nothing and are revealed after three tries"));
+            problem(line, "the solution entries run out here (" + std::to_string(entries.size()) + " entries for " +
+                              what + "): " +
+                              (readThrough
+                                   ? "this line and the later ones show no model answer"
+                                   : "this gap and the later ones expect nothing and are revealed after three tries"));
         } else if (int(entries.size()) > wanted) {
             solutionProblem(entries[size_t(wanted)].line,
-                            std::to_string(entries.size()) + " entries for " + what
-                                + ": the entries are left over from this line on and never asked; an entry missing earlier shifts every answer after it");
+                            std::to_string(entries.size()) + " entries for " + what +
+                                ": the entries are left over from this line on and never asked; an entry missing "
+                                "earlier shifts every answer after it");
         }
         for (const SolutionEntry &entry : entries) {
             if (entry.twoAnswers && entry.line + 2 > int(solutionLines.size()))
-                solutionProblem(entry.line, "a two-answer marker without its two answer lines: the missing answers are empty");
+                solutionProblem(entry.line,
+                                "a two-answer marker without its two answer lines: the missing answers are empty");
             if (readThrough)
                 continue;
             if (entry.answer.empty())
                 solutionProblem(entry.line, "an empty answer: the gap can only be revealed");
             for (const std::string *answer : {&entry.answer, &entry.alternative}) {
                 if (!std::all_of(answer->begin(), answer->end(), typeableInAnswer))
-                    solutionProblem(entry.line, "\"" + *answer + "\" can't be typed as one answer: the gap can only be revealed");
+                    solutionProblem(entry.line,
+                                    "\"" + *answer + "\" can't be typed as one answer: the gap can only be revealed");
             }
         }
     }
@@ -320,11 +319,13 @@ std::vector<int> CourseCheck::readTableList(const std::string &name, const std::
             number = TableList::readNumber(text, pos);
         } catch (const CourseError &error) {
             size_t word = start;
-            while (word < text.size() && (text[word] == ' ' || text[word] == '\t' || text[word] == '\r' || text[word] == '\n'))
+            while (word < text.size() &&
+                   (text[word] == ' ' || text[word] == '\t' || text[word] == '\r' || text[word] == '\n'))
                 ++word;
-            problems->push_back({name, lineAt(text, word), "\"" + trimmed(text.substr(word, pos - word))
-                                                             + "\" is not a table number: the program says \""
-                                                             + error.what() + "\" and keeps the tables before it"});
+            problems->push_back({name, lineAt(text, word),
+                                 "\"" + trimmed(text.substr(word, pos - word)) +
+                                     "\" is not a table number: the program says \"" + error.what() +
+                                     "\" and keeps the tables before it"});
             break;
         }
         if (pos >= text.size() && number == 0 && trimmed(text.substr(start)).empty()) {
@@ -340,8 +341,9 @@ std::vector<int> CourseCheck::readTableList(const std::string &name, const std::
             pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
     }
     if (int(numbers.size()) > maxTablesPerChapter)
-        problems->push_back({name, 0, std::to_string(numbers.size()) + " tables; a chapter lists at most "
-                                          + std::to_string(maxTablesPerChapter) + ": the later ones are never shown"});
+        problems->push_back({name, 0,
+                             std::to_string(numbers.size()) + " tables; a chapter lists at most " +
+                                 std::to_string(maxTablesPerChapter) + ": the later ones are never shown"});
     return numbers;
 }
 
@@ -354,32 +356,38 @@ std::vector<CourseProblem> CourseCheck::checkTable(const std::string &name, cons
         size_t pos = 0;
         tableType = TableList::readNumber(bytes.substr(0, bytes.find('\x1A')), pos);
     } catch (const CourseError &error) {
-        problems.push_back({name, 1, std::string("the first line is not a table type: the program says \"")
-                                         + error.what() + "\" and the chapter's remaining tables are not shown"});
+        problems.push_back({name, 1,
+                            std::string("the first line is not a table type: the program says \"") + error.what() +
+                                "\" and the chapter's remaining tables are not shown"});
         return problems;
     }
     if (type)
         *type = tableType;
     const TableShape layout = tableLayout(tableType);
     if (layout.lines == 0) {
-        problems.push_back({name, 1, "table type " + std::to_string(tableType)
-                                         + " is unknown: the table opens no window and is passed over"});
+        problems.push_back(
+            {name, 1,
+             "table type " + std::to_string(tableType) + " is unknown: the table opens no window and is passed over"});
         return problems;
     }
     if (int(lines.size()) < layout.lines)
-        problems.push_back({name, 0, std::to_string(lines.size()) + " lines; a table of type "
-                                         + std::to_string(tableType) + " has " + std::to_string(layout.lines)
-                                         + ": the missing lines count as empty and their cells expect nothing"});
+        problems.push_back({name, 0,
+                            std::to_string(lines.size()) + " lines; a table of type " + std::to_string(tableType) +
+                                " has " + std::to_string(layout.lines) +
+                                ": the missing lines count as empty and their cells expect nothing"});
     else if (int(lines.size()) > layout.lines)
-        problems.push_back({name, layout.lines + 1, std::to_string(lines.size()) + " lines; a table of type "
-                                         + std::to_string(tableType) + " has " + std::to_string(layout.lines)
-                                         + ": this line and the ones after it are never shown"});
+        problems.push_back({name, layout.lines + 1,
+                            std::to_string(lines.size()) + " lines; a table of type " + std::to_string(tableType) +
+                                " has " + std::to_string(layout.lines) +
+                                ": this line and the ones after it are never shown"});
     // Typed text is lowered and trimmed before it is compared, the solution is not.
     for (int i = layout.firstSolution; i <= std::min(int(lines.size()), layout.lines); ++i) {
         const std::string &solution = lines[i - 1];
         if (LatinText::asciiLower(solution) != solution || trimmed(solution) != solution)
-            problems.push_back({name, i, "the solution \"" + solution
-                                             + "\" can never be matched (capitals or blanks at its ends): the cell is always wrong"});
+            problems.push_back(
+                {name, i,
+                 "the solution \"" + solution +
+                     "\" can never be matched (capitals or blanks at its ends): the cell is always wrong"});
     }
     return problems;
 }
@@ -392,8 +400,9 @@ std::vector<CourseProblem> CourseCheck::checkNotes(const std::string &name, cons
     if (pairs)
         *pairs = count;
     if (count > maxNotes)
-        problems.push_back({name, 2 * maxNotes + 1, std::to_string(count) + " notes; the program holds at most "
-                                                        + std::to_string(maxNotes) + ": the later ones are ignored"});
+        problems.push_back({name, 2 * maxNotes + 1,
+                            std::to_string(count) + " notes; the program holds at most " + std::to_string(maxNotes) +
+                                ": the later ones are ignored"});
     if (lines.size() % 2 == 1)
         problems.push_back({name, int(lines.size()), "the last key has no replacement line: the program ignores it"});
     for (size_t i = 0; i < lines.size(); i += 2) {
@@ -415,16 +424,13 @@ std::string CourseCheck::resolve(const std::string &relative) const
     std::error_code error;
     if (!fs::exists(exact, error) && m_caseOnly.insert(relative).second) {
         const std::string actual = found.substr(m_directory.size() + 1);
-        m_caseProblems.push_back({actual, 0, "matches \"" + relative
-                                                + "\" only without regard to case: the program finds it", true});
+        m_caseProblems.push_back(
+            {actual, 0, "matches \"" + relative + "\" only without regard to case: the program finds it", true});
     }
     return found;
 }
 
-bool CourseCheck::exists(const std::string &relative) const
-{
-    return !resolve(relative).empty();
-}
+bool CourseCheck::exists(const std::string &relative) const { return !resolve(relative).empty(); }
 
 std::string CourseCheck::read(const std::string &relative) const
 {
@@ -443,8 +449,10 @@ void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
                 continue;
             }
             if (exercise > exerciseCount(chapter)) {
-                problems.push_back({name, 0, "never shown: chapter " + std::to_string(chapter) + " has "
-                                                 + std::to_string(exerciseCount(chapter)) + " exercises", true});
+                problems.push_back({name, 0,
+                                    "never shown: chapter " + std::to_string(chapter) + " has " +
+                                        std::to_string(exerciseCount(chapter)) + " exercises",
+                                    true});
                 continue;
             }
             const std::string solutionName = relativeName(CoursePaths::solutionFile(chapter, exercise));
@@ -529,11 +537,13 @@ void CourseCheck::checkMargins(std::vector<CourseProblem> &problems)
                 fault = lineAt(bytes, i);
         }
         if (fault)
-            problems.push_back({name, fault, "a \"}\" closes more groups than were opened: "
-                                             "the text after it is dropped"});
+            problems.push_back({name, fault,
+                                "a \"}\" closes more groups than were opened: "
+                                "the text after it is dropped"});
         else if (depth != 0)
-            problems.push_back({name, 0, std::to_string(depth) + " groups are never closed: "
-                                             "the note may show in the wrong face or size"});
+            problems.push_back({name, 0,
+                                std::to_string(depth) + " groups are never closed: "
+                                                        "the note may show in the wrong face or size"});
         else if (trimmed(RtfReader::read(bytes).plainText()).empty())
             problems.push_back({name, 0, "the note holds no text: the margin stays empty", true});
     }
@@ -571,8 +581,9 @@ void CourseCheck::checkMedia(std::vector<CourseProblem> &problems)
         const bool font = name == "exmedia/Latin2b.TTF";
         const std::string path = resolve(name);
         if (path.empty()) {
-            problems.push_back({name, 0, font ? "missing: Latin text shows in a system serif face"
-                                              : "missing: nothing sounds where it would play"});
+            problems.push_back({name, 0,
+                                font ? "missing: Latin text shows in a system serif face"
+                                     : "missing: nothing sounds where it would play"});
             continue;
         }
         const std::string head = read(name).substr(0, 12);
@@ -582,9 +593,8 @@ void CourseCheck::checkMedia(std::vector<CourseProblem> &problems)
             if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
                 defect = "not a WAV file";
         } else if (suffix == ".MP3") {
-            if (head.compare(0, 3, "ID3") != 0
-                && !(head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF
-                     && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0))
+            if (head.compare(0, 3, "ID3") != 0 && !(head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF &&
+                                                    (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0))
                 defect = "not an MP3 file";
         } else if (font && head.compare(0, 4, std::string("\0\1\0\0", 4)) != 0 && head.compare(0, 4, "true") != 0) {
             defect = "not a TrueType font";
@@ -593,8 +603,9 @@ void CourseCheck::checkMedia(std::vector<CourseProblem> &problems)
         if (defect.empty() && probe)
             defect = probe(path);
         if (!defect.empty())
-            problems.push_back({name, 0, defect + (font ? ": Latin text shows in a system serif face"
-                                                        : ": the program shows the decoder's error where it would play")});
+            problems.push_back({name, 0,
+                                defect + (font ? ": Latin text shows in a system serif face"
+                                               : ": the program shows the decoder's error where it would play")});
     }
 }
 
@@ -645,14 +656,14 @@ std::vector<std::string> CourseCheck::notesInUse()
         auto accepts = [](const SolutionEntry &entry, const std::string &text) {
             return AnswerRule::matches(entry.answer, text) || AnswerRule::matches(entry.alternative, text);
         };
-        const bool needed = !replacement.empty()
-                            && std::any_of(m_gapEntries.begin(), m_gapEntries.end(), [&](const SolutionEntry &entry) {
-                                   return !accepts(entry, typed) && accepts(entry, replacement);
-                               });
+        const bool needed = !replacement.empty() &&
+                            std::any_of(m_gapEntries.begin(), m_gapEntries.end(), [&](const SolutionEntry &entry) {
+                                return !accepts(entry, typed) && accepts(entry, replacement);
+                            });
         if (needed)
             used.push_back(typed);
     }
     return used;
 }
 
-} // namespace calventa
+}  // namespace calventa

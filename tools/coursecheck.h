@@ -31,16 +31,16 @@ struct CourseSummary
 {
     int gapExercises = 0;
     int readThroughExercises = 0;
-    int gaps = 0;              // "#" and "%" markers of the gap exercises
-    int groupParts = 0;        // of those, the "%" markers
+    int gaps = 0;  // "#" and "%" markers of the gap exercises
+    int groupParts = 0;  // of those, the "%" markers
     int twoAnswerEntries = 0;  // solution entries with a second accepted answer
     int pageBreaks = 0;
     int marginNotes = 0;
-    int notes = 0;             // pairs in the notes file
+    int notes = 0;  // pairs in the notes file
     int tableLists = 0;
     std::map<int, int> tablesByType;  // table type -> listed table files of that type
     int pages = 0;
-    int tallPages = 0;         // pages taller than the page window can grow: they scroll
+    int tallPages = 0;  // pages taller than the page window can grow: they scroll
     int pages24Bit = 0;
     std::array<int, Navigation::chapterCount + 1> exercisesPerChapter{};  // index = chapter
 };
@@ -73,12 +73,9 @@ public:
 
     // One exercise: its file's bytes and its solution file's bytes; a missing
     // solution file is an empty string with solutionExists false.
-    static std::vector<CourseProblem> checkExercise(const std::string &name,
-                                                    const std::string &exercise,
-                                                    const std::string &solutionName,
-                                                    const std::string &solution,
-                                                    bool solutionExists,
-                                                    bool chapterOpener,
+    static std::vector<CourseProblem> checkExercise(const std::string &name, const std::string &exercise,
+                                                    const std::string &solutionName, const std::string &solution,
+                                                    bool solutionExists, bool chapterOpener,
                                                     CourseSummary *summary = nullptr);
     // One table file, as listed by a chapter.
     static std::vector<CourseProblem> checkTable(const std::string &name, const std::string &bytes,
@@ -120,4 +117,4 @@ private:
     std::vector<SolutionEntry> m_gapEntries;  // every entry the gap exercises give the program
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -51,7 +51,8 @@ void KeyPressInTheEngine(benchmark::State &state)
             keys += walker.work();
         }
     }
-    state.counters["wrong_cues"] = benchmark::Counter(static_cast<double>(effects.wrongCues), benchmark::Counter::kAvgIterations);
+    state.counters["wrong_cues"] =
+        benchmark::Counter(static_cast<double>(effects.wrongCues), benchmark::Counter::kAvgIterations);
     state.counters["exercises"] = static_cast<double>(exercises.size());
     state.counters["keys"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kAvgIterations);
     state.counters["per_key"] =
@@ -60,6 +61,6 @@ void KeyPressInTheEngine(benchmark::State &state)
 }
 BENCHMARK(KeyPressInTheEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

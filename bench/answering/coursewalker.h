@@ -103,4 +103,4 @@ private:
     Engine &m_engine;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -2,9 +2,9 @@
 // offscreen: a letter and a Backspace in turn, each one event through the
 // window's key handler, the engine and the render, until the row's label has
 // painted itself.
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/flow/engine.h"
+#include "gui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,8 @@ protected:
 QString courseDir()
 {
     // The built sample course has its sounds; without them start-up would stop at an error box.
-    if (std::filesystem::exists(CALVENTA_SAMPLE_COURSE "/exdata") && std::filesystem::exists(CALVENTA_SAMPLE_COURSE "/exmedia/right.MP3"))
+    if (std::filesystem::exists(CALVENTA_SAMPLE_COURSE "/exdata") &&
+        std::filesystem::exists(CALVENTA_SAMPLE_COURSE "/exmedia/right.MP3"))
         return QStringLiteral(CALVENTA_SAMPLE_COURSE);
     return QStringLiteral(CALVENTA_TEST_DATA "/walkcourse");
 }
@@ -69,7 +70,7 @@ void KeyPressToRepaintedRow(benchmark::State &state)
 }
 BENCHMARK(KeyPressToRepaintedRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

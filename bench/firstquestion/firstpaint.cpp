@@ -11,7 +11,6 @@
 
 #include <sys/resource.h>
 
-
 namespace {
 
 long peakKilobytes()
@@ -31,12 +30,9 @@ bool webEngineMapped()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngine");
 }
 
-} // namespace
+}  // namespace
 
-FirstPaint::FirstPaint(bool startUpAfterPaint) : m_startUpDone(!startUpAfterPaint)
-{
-    qApp->installEventFilter(this);
-}
+FirstPaint::FirstPaint(bool startUpAfterPaint) : m_startUpDone(!startUpAfterPaint) { qApp->installEventFilter(this); }
 
 void FirstPaint::startUpDone()
 {
@@ -57,8 +53,8 @@ bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     m_shownMicroseconds = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-    m_cpuMicroseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-                        usage.ru_stime.tv_usec;
+    m_cpuMicroseconds =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     // The paint itself runs after this filter; the next turn of the loop comes after it.
     QTimer::singleShot(0, this, [this] { reportWhenDone(); });
     return false;

@@ -3,8 +3,8 @@
 // memory is taken once the other eight windows are made after that paint.
 #include "firstpaint.h"
 
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
+#include "gui/mainwindow.h"
 
 #include <QApplication>
 

@@ -6,10 +6,10 @@
 //   startupbench plain   the program as it starts
 //   startupbench loaded  the web-engine plugin loaded first, no view made
 //   startupbench view    a web view made first and sent to a blank page
+#include "app/programwindows.h"
 #include "gui/mainwindow.h"
 #include "gui/web/webengineloader.h"
 #include "gui/web/webviewfactory.h"
-#include "app/programwindows.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -67,7 +67,7 @@ long treeRss()
     return sum;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -94,8 +94,8 @@ int main(int argc, char *argv[])
         app.processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 shown = QDateTime::currentMSecsSinceEpoch();
     const QString self = QString::number(QCoreApplication::applicationPid());
-    std::printf("shown_ms=%lld peak_kb=%ld tree_kb=%ld\n", static_cast<long long>(shown),
-                statusField(self, "VmHWM:"), treeRss());
+    std::printf("shown_ms=%lld peak_kb=%ld tree_kb=%ld\n", static_cast<long long>(shown), statusField(self, "VmHWM:"),
+                treeRss());
     std::fflush(stdout);
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int revealingTry = 3;  // the wrong try after which the answer is shown
 
-} // namespace
+}  // namespace
 
 AnswerJudge::AnswerJudge(GapLine &line, ScreenModel &screen, const Notes &notes, Effects &effects)
     : m_line(line), m_screen(screen), m_notes(notes), m_effects(effects)
@@ -62,9 +62,6 @@ AnswerJudge::Verdict AnswerJudge::judgeAnswer()
     return nextGap();
 }
 
-AnswerJudge::Verdict AnswerJudge::nextGap()
-{
-    return m_line.showNextGap() ? Verdict::NextGap : Verdict::LineAnswered;
-}
+AnswerJudge::Verdict AnswerJudge::nextGap() { return m_line.showNextGap() ? Verdict::NextGap : Verdict::LineAnswered; }
 
-} // namespace calventa
+}  // namespace calventa

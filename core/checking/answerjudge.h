@@ -13,9 +13,9 @@ class AnswerJudge
 {
 public:
     enum class Verdict {
-        None,          // nothing was judged: a key that types, or nothing typed
-        Wrong,         // the same part is asked again
-        NextGap,       // right or revealed; the cursor stands at the next gap
+        None,  // nothing was judged: a key that types, or nothing typed
+        Wrong,  // the same part is asked again
+        NextGap,  // right or revealed; the cursor stands at the next gap
         LineAnswered,  // right or revealed, and the line has no gap left
     };
 
@@ -37,4 +37,4 @@ private:
     int m_wrongTries = 0;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -15,4 +15,4 @@ bool AnswerRule::matches(const std::string &stored, const std::string &typed)
     return true;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -13,4 +13,4 @@ public:
     static bool matches(const std::string &stored, const std::string &typed);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -23,7 +23,7 @@ std::string withoutPlaceholders(const std::string &text)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 GapLine::GapLine(QuestionRows &rows) : m_rows(rows) {}
 
@@ -205,4 +205,4 @@ const GapLine::Group *GapLine::currentGroup() const
     return m_group >= 1 && m_group <= maxGroups ? &m_groups[static_cast<size_t>(m_group)] : nullptr;
 }
 
-} // namespace calventa
+}  // namespace calventa

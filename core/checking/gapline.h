@@ -79,14 +79,14 @@ private:
     std::array<Group, maxGroups + 1> m_groups;  // 1 .. m_groupCount
     int m_groupCount = 0;
     int m_group = 1;  // the group being asked
-    int m_part = 1;   // how many of its parts are done, plus one
+    int m_part = 1;  // how many of its parts are done, plus one
     // Where each gap's '_' stands in m_line (1-based), and the gap at the cursor.
     std::array<int, maxPlaceholders + 1> m_placeholderEnds{};
     int m_placeholder = 1;
     std::string m_textBefore;  // the line up to the cursor, answers filled in
-    std::string m_textAfter;   // the line after the cursor
+    std::string m_textAfter;  // the line after the cursor
     std::string m_typed;
     std::string m_asked;  // the line as shown when the open part was asked
 };
 
-} // namespace calventa
+}  // namespace calventa

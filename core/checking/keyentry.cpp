@@ -18,9 +18,9 @@ enum Key {
     Numpad9 = 105,
     NumpadMultiply = 106,
     NumpadDivide = 111,
-    Oem1 = 186,    // the ';' key, first of the punctuation keys
-    Oem3 = 192,    // the '`' key
-    Oem4 = 219,    // the '[' key, first of the bracket keys
+    Oem1 = 186,  // the ';' key, first of the punctuation keys
+    Oem3 = 192,  // the '`' key
+    Oem4 = 219,  // the '[' key, first of the bracket keys
     Oem8 = 223,
     Oem102 = 226,  // the key between the left Shift and Z
 };
@@ -34,7 +34,7 @@ char capitalLongVowel(char c)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 char KeyEntry::characterForKey(int key)
 {
@@ -86,4 +86,4 @@ KeyEntry::Outcome KeyEntry::keyDown(int key, std::string &typed)
     return Outcome::Reshow;
 }
 
-} // namespace calventa
+}  // namespace calventa

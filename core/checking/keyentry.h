@@ -27,4 +27,4 @@ public:
     static char characterForKey(int key);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -76,4 +76,4 @@ void QuestionRows::setRowColour(int row, Colour colour)
         m_screen.row(row).colour = colour;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -13,9 +13,9 @@ class QuestionRows
 {
 public:
     static constexpr int rowCount = ScreenModel::rowCount;
-    static constexpr size_t wrapLength = 70;   // texts this long are wrapped
+    static constexpr size_t wrapLength = 70;  // texts this long are wrapped
     static constexpr size_t pieceLength = 75;  // at most this much per wrapped row
-    static constexpr int wrapRows = 3;         // a wrapped text takes at most this many rows
+    static constexpr int wrapRows = 3;  // a wrapped text takes at most this many rows
 
     explicit QuestionRows(ScreenModel &screen);
 
@@ -46,4 +46,4 @@ private:
     int m_currentRow = 0;
 };
 
-} // namespace calventa
+}  // namespace calventa

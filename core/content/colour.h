@@ -18,9 +18,9 @@ namespace Colours {
 constexpr Colour black{0, 0, 0};
 constexpr Colour white{255, 255, 255};
 constexpr Colour grey{128, 128, 128};
-constexpr Colour green{0, 128, 0};        // finished line, model answer, pre-marked cell
+constexpr Colour green{0, 128, 0};  // finished line, model answer, pre-marked cell
 constexpr Colour brightGreen{0, 255, 0};  // right cell
-constexpr Colour red{255, 0, 0};          // wrong cell
-} // namespace Colours
+constexpr Colour red{255, 0, 0};  // wrong cell
+}  // namespace Colours
 
-} // namespace calventa
+}  // namespace calventa

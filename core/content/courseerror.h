@@ -13,4 +13,4 @@ public:
     explicit CourseError(const std::string &message) : std::runtime_error(message) {}
 };
 
-} // namespace calventa
+}  // namespace calventa

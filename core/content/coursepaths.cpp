@@ -30,7 +30,9 @@ std::vector<std::string> splitName(const std::string &name)
 
 bool pathExists(const std::string &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -55,7 +57,7 @@ std::string matchEntry(const std::string &dir, const std::string &part)
     return found;
 }
 
-} // namespace
+}  // namespace
 
 CoursePaths::CoursePaths(std::string appdir) : m_appdir(std::move(appdir)) {}
 
@@ -111,4 +113,4 @@ std::string CoursePaths::pageFile(const std::string &page) { return "\\expages\\
 
 std::string CoursePaths::soundFile(const std::string &file) { return "\\exmedia\\" + file; }
 
-} // namespace calventa
+}  // namespace calventa

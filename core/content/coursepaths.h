@@ -37,4 +37,4 @@ private:
     std::string m_appdir;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -87,4 +87,4 @@ void Exercise::loadSolutions(const CoursePaths &paths, int chapter, int exercise
     answerPos = 1;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -12,7 +12,7 @@ class CoursePaths;
 class Exercise
 {
 public:
-    static constexpr int maxLines = 40;     // 39 stored lines and the end marker
+    static constexpr int maxLines = 40;  // 39 stored lines and the end marker
     static constexpr int maxEntries = 100;
 
     std::array<std::string, maxLines + 1> storedLines;
@@ -22,7 +22,7 @@ public:
     std::array<std::string, maxEntries + 1> alternatives;
     int answerPos = 1;
     int type = 0;
-    std::string headline;       // the last headline line read; kept when a file gives none
+    std::string headline;  // the last headline line read; kept when a file gives none
     bool headlineGiven = false;  // the last file read gave a headline line
 
     // Empties all stored lines.
@@ -41,4 +41,4 @@ public:
     void loadSolutions(const CoursePaths &paths, int chapter, int exercise);
 };
 
-} // namespace calventa
+}  // namespace calventa

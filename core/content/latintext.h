@@ -42,4 +42,4 @@ public:
     static char fromUnicodeLongVowel(char32_t c);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -37,7 +37,9 @@ std::vector<std::string> LineReader::split(const std::string &bytes)
 
 std::string LineReader::readFile(const std::string &path, std::size_t maxBytes)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw CourseError("Cannot read " + path + ": it is a directory");
     std::ifstream in(path, std::ios::binary);
@@ -55,9 +57,6 @@ std::string LineReader::readFile(const std::string &path, std::size_t maxBytes)
     return bytes;
 }
 
-std::vector<std::string> LineReader::readLines(const std::string &path)
-{
-    return split(readFile(path));
-}
+std::vector<std::string> LineReader::readLines(const std::string &path) { return split(readFile(path)); }
 
-} // namespace calventa
+}  // namespace calventa

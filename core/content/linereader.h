@@ -19,4 +19,4 @@ public:
     static std::vector<std::string> readLines(const std::string &path);
 };
 
-} // namespace calventa
+}  // namespace calventa

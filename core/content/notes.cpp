@@ -34,4 +34,4 @@ std::string Notes::lookup(const std::string &answer) const
     return result;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -25,4 +25,4 @@ public:
     std::string lookup(const std::string &answer) const;
 };
 
-} // namespace calventa
+}  // namespace calventa

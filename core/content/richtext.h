@@ -14,8 +14,8 @@ struct RichTextRun
     // UTF-8. '\t' is a tab, '\n' a line break inside the paragraph. An empty run
     // gives an empty paragraph the format of its line.
     std::string text;
-    std::string fontFace;    // empty: the box's default face
-    double pointSize = 0;    // 0: the box's default size
+    std::string fontFace;  // empty: the box's default face
+    double pointSize = 0;  // 0: the box's default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -34,11 +34,11 @@ struct RichTextParagraph
 {
     enum class Alignment { Left, Centre, Right, Justify };
     Alignment alignment = Alignment::Left;
-    int leftIndent = 0;   // twips
+    int leftIndent = 0;  // twips
     int rightIndent = 0;  // twips
     int firstIndent = 0;  // twips, relative to the left indent
     int spaceBefore = 0;  // twips
-    int spaceAfter = 0;   // twips
+    int spaceAfter = 0;  // twips
     std::vector<RichTextRun> runs;
 
     std::string text() const
@@ -76,4 +76,4 @@ struct RichText
     friend bool operator!=(const RichText &a, const RichText &b) { return !(a == b); }
 };
 
-} // namespace calventa
+}  // namespace calventa

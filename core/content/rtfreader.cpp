@@ -10,6 +10,7 @@ namespace calventa {
 namespace {
 
 // Windows-1252 at 0x80..0x9F; the five unassigned bytes stay as their Latin-1 code points.
+// clang-format off
 const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -56,6 +57,7 @@ int hexValue(char c)
 }
 
 // Groups whose content is not shown.
+// clang-format off
 const std::set<std::string> skippedDestinations = {
     "stylesheet", "info",     "pict",       "object",    "header",    "headerl",   "headerr",
     "headerf",    "footer",   "footerl",    "footerr",   "footerf",   "footnote",  "annotation",
@@ -65,12 +67,13 @@ const std::set<std::string> skippedDestinations = {
     "nonshppict", "bkmkstart", "bkmkend", "pn",       "ftnsep",    "ftnsepc",   "aftnsep",
     "aftnsepc",   "file",     "filetbl",    "userprops", "docvar",    "xmlnstbl",  "mmathPr",
 };
+// clang-format on
 
 const std::pair<const char *, char32_t> specialCharacters[] = {
-    {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022}, {"lquote", 0x2018},
-    {"rquote", 0x2019},    {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-    {"enspace", 0x2002},   {"qmspace", 0x2005},
+    {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},  {"lquote", 0x2018},  {"rquote", 0x2019},
+    {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
 };
+// clang-format on
 
 template <typename T>
 T clamped(long long value, T low, T high)
@@ -78,7 +81,7 @@ T clamped(long long value, T low, T high)
     return static_cast<T>(std::clamp<long long>(value, low, high));
 }
 
-} // namespace
+}  // namespace
 
 bool RtfReader::isRtf(const std::string &bytes) { return bytes.compare(0, 5, "{\\rtf") == 0; }
 
@@ -115,17 +118,11 @@ RichText RtfReader::plainText(const std::string &bytes)
     return document;
 }
 
-RichText RtfReader::readFile(const std::string &path)
-{
-    return read(LineReader::readFile(path, maxFileBytes));
-}
+RichText RtfReader::readFile(const std::string &path) { return read(LineReader::readFile(path, maxFileBytes)); }
 
 RtfReader::RtfReader(const std::string &bytes) : m_bytes(bytes) { m_states.emplace_back(); }
 
-bool RtfReader::full() const
-{
-    return m_full || m_document.paragraphs.size() >= maxParagraphs || m_runs >= maxRuns;
-}
+bool RtfReader::full() const { return m_full || m_document.paragraphs.size() >= maxParagraphs || m_runs >= maxRuns; }
 
 void RtfReader::parse()
 {
@@ -161,7 +158,8 @@ void RtfReader::parse()
                 }
                 if (m_pos < size && m_bytes[m_pos] == ' ')
                     ++m_pos;
-                controlWord(word, hasParameter, clamped<int>(negative ? -parameter : parameter, -2147483647, 2147483647));
+                controlWord(word, hasParameter,
+                            clamped<int>(negative ? -parameter : parameter, -2147483647, 2147483647));
             } else if (d == '\'') {
                 ++m_pos;
                 // Two hex digits; a broken escape drops the digits it has.
@@ -347,25 +345,16 @@ void RtfReader::controlSymbol(char symbol)
         break;
     case '\\':
     case '{':
-    case '}':
-        character(static_cast<unsigned char>(symbol));
-        break;
-    case '~':
-        character(0x00A0);
-        break;
-    case '_':
-        character(0x2011);
-        break;
+    case '}': character(static_cast<unsigned char>(symbol)); break;
+    case '~': character(0x00A0); break;
+    case '_': character(0x2011); break;
     case '\r':
     case '\n':
         if (state().destination == Destination::Text)
             endParagraph();
         break;
-    case '\t':
-        character('\t');
-        break;
-    default:
-        break;  // optional hyphen, index and formula marks
+    case '\t': character('\t'); break;
+    default: break;  // optional hyphen, index and formula marks
     }
 }
 
@@ -401,9 +390,7 @@ void RtfReader::unicode(int value)
 void RtfReader::character(char32_t c)
 {
     switch (state().destination) {
-    case Destination::Text:
-        appendText(utf8(c));
-        break;
+    case Destination::Text: appendText(utf8(c)); break;
     case Destination::FontTable:
         if (c == ';')
             commitFont();
@@ -417,8 +404,7 @@ void RtfReader::character(char32_t c)
             m_colour = {};
         }
         break;
-    case Destination::Skip:
-        break;
+    case Destination::Skip: break;
     }
 }
 
@@ -519,4 +505,4 @@ void RtfReader::finishDocument()
         pushParagraph();
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -21,13 +21,13 @@ public:
     // Bounds that keep a hostile file from exhausting memory, stack or time; a
     // margin note is a few hundred characters. What lies beyond them is dropped.
     static constexpr std::size_t maxFileBytes = 32u << 20;  // pictures make RTF files large
-    static constexpr int maxDepth = 200;                    // deeper groups are skipped
+    static constexpr int maxDepth = 200;  // deeper groups are skipped
     static constexpr std::size_t maxTextBytes = 16u << 10;  // UTF-8 text; the box lays out a long word in square time
     static constexpr std::size_t maxParagraphs = 10000;
     static constexpr std::size_t maxRuns = 50000;
-    static constexpr std::size_t maxTableEntries = 1000;    // fonts, colours
-    static constexpr int maxHalfPoints = 400;               // font sizes up to 200 points
-    static constexpr int maxTwips = 31680;                  // indents and spacing up to 22 inches
+    static constexpr std::size_t maxTableEntries = 1000;  // fonts, colours
+    static constexpr int maxHalfPoints = 400;  // font sizes up to 200 points
+    static constexpr int maxTwips = 31680;  // indents and spacing up to 22 inches
 
     static bool isRtf(const std::string &bytes);
     static RichText read(const std::string &bytes);
@@ -92,12 +92,12 @@ private:
     std::size_t m_pos = 0;
     bool m_ended = false;
     std::vector<State> m_states;
-    int m_skippedDepth = 0;   // groups opened past maxDepth and not yet closed
-    int m_pendingSkip = 0;    // characters still to skip after a \uN
+    int m_skippedDepth = 0;  // groups opened past maxDepth and not yet closed
+    int m_pendingSkip = 0;  // characters still to skip after a \uN
     char32_t m_highSurrogate = 0;
     int m_defaultFont = -1;
     std::map<int, std::string> m_fonts;
-    int m_fontNumber = -1;     // the font table entry being read
+    int m_fontNumber = -1;  // the font table entry being read
     std::string m_fontName;
     std::vector<ColourEntry> m_colours;
     ColourEntry m_colour;
@@ -108,4 +108,4 @@ private:
     bool m_full = false;  // the text cap was reached
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -25,4 +25,4 @@ std::vector<SolutionEntry> SolutionFile::entries(const std::vector<std::string> 
     return entries;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -16,8 +16,8 @@ struct SolutionEntry
 
     bool operator==(const SolutionEntry &other) const
     {
-        return answer == other.answer && alternative == other.alternative && twoAnswers == other.twoAnswers
-               && line == other.line;
+        return answer == other.answer && alternative == other.alternative && twoAnswers == other.twoAnswers &&
+               line == other.line;
     }
 };
 
@@ -34,4 +34,4 @@ public:
     static std::vector<SolutionEntry> entries(const std::vector<std::string> &lines);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -155,4 +155,4 @@ void Engine::loadMarginNote()
         m_screen.margin = RtfReader::readFile(path);
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -32,11 +32,11 @@ public:
 
     // Events of the main window.
     void chooseChapter(int chapter);  // the chapter items
-    void nextChapter();               // "CAP +"
-    void previousChapter();           // "CAP -"
+    void nextChapter();  // "CAP +"
+    void previousChapter();  // "CAP -"
     void chooseExercise(int number);  // the exercise buttons
-    void skipLine();                  // ">>"
-    void showTables();                // "TAB"
+    void skipLine();  // ">>"
+    void showTables();  // "TAB"
     // A virtual-key code, or a long vowel typed directly (KeyEntry::directKey).
     void keyDown(int key);
     void showPage(const std::string &page);
@@ -78,4 +78,4 @@ private:
     Effects &m_effects;
 };
 
-} // namespace calventa
+}  // namespace calventa

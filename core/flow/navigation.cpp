@@ -29,4 +29,4 @@ bool Navigation::stepExercise()
     return true;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -27,4 +27,4 @@ public:
     bool stepExercise();
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -12,7 +12,7 @@ namespace {
 
 bool isPageBreak(const std::string &line) { return line == "*"; }
 
-} // namespace
+}  // namespace
 
 QuestionCycle::QuestionCycle(Exercise &exercise, QuestionRows &rows, GapLine &line, Effects &effects)
     : m_exercise(exercise), m_rows(rows), m_line(line), m_effects(effects)
@@ -215,4 +215,4 @@ QuestionCycle::Progress QuestionCycle::standing() const
     return m_line.asking() || m_answerPending || m_answerShown ? Progress::Asking : Progress::NothingToAsk;
 }
 
-} // namespace calventa
+}  // namespace calventa

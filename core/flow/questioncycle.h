@@ -19,8 +19,8 @@ public:
     static constexpr int readThrough = 2;
 
     enum class Progress {
-        Asking,        // a gap is open, or a read-through line waits for its key
-        PageWaits,     // the page is finished; a key turns it
+        Asking,  // a gap is open, or a read-through line waits for its key
+        PageWaits,  // the page is finished; a key turns it
         ExerciseDone,  // no lines left
         NothingToAsk,  // no exercise file, or nothing in it to show: the page
                        // stays until the learner chooses another exercise
@@ -66,9 +66,9 @@ private:
     GapLine &m_line;
     Effects &m_effects;
     bool m_firstQuestion = false;  // the next askQuestion asks the exercise's first question
-    bool m_pageDone = false;       // the page is finished; a key clears it and goes on
+    bool m_pageDone = false;  // the page is finished; a key clears it and goes on
     bool m_answerPending = false;  // read-through: a key shows the model answer
-    bool m_answerShown = false;    // read-through: a key shows the next line
+    bool m_answerShown = false;  // read-through: a key shows the next line
 };
 
-} // namespace calventa
+}  // namespace calventa

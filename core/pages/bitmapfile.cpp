@@ -21,7 +21,7 @@ constexpr std::uint32_t uncompressed = 0;
 constexpr std::uint32_t bitfields = 3;
 constexpr std::uint32_t alphaBitfields = 6;
 
-} // namespace
+}  // namespace
 
 std::string BitmapFile::defect(const std::string &head, std::uint64_t fileSize)
 {
@@ -71,4 +71,4 @@ std::string BitmapFile::defectOfFile(const std::string &path)
     return defect(head, size);
 }
 
-} // namespace calventa
+}  // namespace calventa

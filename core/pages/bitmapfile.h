@@ -17,4 +17,4 @@ public:
     static std::string defectOfFile(const std::string &path);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -12,4 +12,4 @@ PageGeometry PageGeometry::forBitmap(int bitmapWidth, int bitmapHeight)
     return g;
 }
 
-} // namespace calventa
+}  // namespace calventa

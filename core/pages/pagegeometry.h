@@ -15,10 +15,10 @@ struct PageGeometry
 
     int x = left;
     int y = top;
-    int width = 0;   // outer, frame included
+    int width = 0;  // outer, frame included
     int height = 0;  // outer, frame included
 
     static PageGeometry forBitmap(int bitmapWidth, int bitmapHeight);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -51,4 +51,4 @@ const std::vector<PageEntry> &PageTable::entries()
     return table;
 }
 
-} // namespace calventa
+}  // namespace calventa

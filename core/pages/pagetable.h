@@ -10,10 +10,10 @@ namespace calventa {
 // the place of its first row.
 struct PageEntry
 {
-    std::string menu;     // "INDEX" or "GRAMMATICA"
+    std::string menu;  // "INDEX" or "GRAMMATICA"
     std::string submenu;  // empty: the item stands in the menu itself
     std::string caption;
-    std::string page;     // file name under \expages\ without ".bmp"
+    std::string page;  // file name under \expages\ without ".bmp"
 };
 
 class PageTable
@@ -22,4 +22,4 @@ public:
     static const std::vector<PageEntry> &entries();
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -24,4 +24,4 @@ public:
     virtual void showPage(const std::string &path) = 0;
 };
 
-} // namespace calventa
+}  // namespace calventa

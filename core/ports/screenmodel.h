@@ -33,4 +33,4 @@ struct ScreenModel
     const Row &row(int n) const { return rows.at(static_cast<size_t>(n - 1)); }
 };
 
-} // namespace calventa
+}  // namespace calventa

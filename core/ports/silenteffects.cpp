@@ -11,4 +11,4 @@ void SilentEffects::showTable(int tableType, const std::string &path)
         TableModel(*layout).load(path);
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -15,4 +15,4 @@ public:
     void showPage(const std::string &) override {}
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -28,4 +28,4 @@ bool CellJudge::judgeWithCue(const std::string &solution, const std::string &typ
     return j.accepted;
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -25,4 +25,4 @@ public:
     static bool judgeWithCue(const std::string &solution, const std::string &typed, Effects &effects);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -66,9 +66,10 @@ TableLayout makeGenders()
     l.height = 387;
     l.headlineName = "Lexemplum";
     l.headline = {16, 24, 697, 33};
-    l.captions = captionsAt({176, 504}, 80, {"Singul\xE4ris", "Pl\xFCr\xE4lis"}) +
-                 captionsAt({88, 192, 296, 408, 520, 624}, 120, {"Masc", "F\xEBm", "Neutr", "Masc", "F\xEBm", "Neutr"}) +
-                 rowCaptions(16, caseRows1, cases);
+    l.captions =
+        captionsAt({176, 504}, 80, {"Singul\xE4ris", "Pl\xFCr\xE4lis"}) +
+        captionsAt({88, 192, 296, 408, 520, 624}, 120, {"Masc", "F\xEBm", "Neutr", "Masc", "F\xEBm", "Neutr"}) +
+        rowCaptions(16, caseRows1, cases);
     l.stems = grid({64, 160, 264, 376, 488, 600}, caseRows1, 41, stemHeight);
     l.stemNames = numbered("Stem", 1, 30);
     l.cells = grid({112, 208, 312, 424, 536, 648}, caseRows1, 45, 29);
@@ -191,7 +192,7 @@ TableLayout makePersonPairs()
 
 bool contains(const std::vector<int> &list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 
-} // namespace
+}  // namespace
 
 bool TableLayout::isTwoAnswer(int cell) const { return contains(twoAnswerCells, cell); }
 
@@ -255,4 +256,4 @@ const TableLayout *TableLayout::forType(int tableType)
     }
 }
 
-} // namespace calventa
+}  // namespace calventa

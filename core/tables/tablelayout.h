@@ -46,7 +46,7 @@ struct TableLayout
     TableRect exitButton;
 
     bool sharedStem = false;  // one stem line shown by every stem label
-    int solutionCount = 0;    // the window's `solutions` entries
+    int solutionCount = 0;  // the window's `solutions` entries
     std::vector<int> twoAnswerCells;
     // Cells that need no input: painted when their solution entry is empty.
     std::vector<int> preMarkedCells;
@@ -64,15 +64,15 @@ struct TableLayout
     int firstEntry(int cell) const;
 
     // The six kinds of table window.
-    static const TableLayout &genders();       // three genders in each number, one stem for all cells
+    static const TableLayout &genders();  // three genders in each number, one stem for all cells
     static const TableLayout &sharedGender();  // masculine and feminine share a column; two answers in cells 5 and 10
-    static const TableLayout &noun();          // one noun, singular and plural
-    static const TableLayout &degrees();       // the degrees of an adjective
-    static const TableLayout &persons();       // the persons of one verb form
-    static const TableLayout &personPairs();   // two boxes per person, the first person singular with the second only
+    static const TableLayout &noun();  // one noun, singular and plural
+    static const TableLayout &degrees();  // the degrees of an adjective
+    static const TableLayout &persons();  // the persons of one verb form
+    static const TableLayout &personPairs();  // two boxes per person, the first person singular with the second only
 
     // The layout a table type opens (types 2 and 5 share one), or null.
     static const TableLayout *forType(int tableType);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -31,7 +31,7 @@ void skipLine(const std::string &bytes, size_t &pos)
     ++pos;
 }
 
-} // namespace
+}  // namespace
 
 int TableList::readNumber(const std::string &bytes, size_t &pos)
 {
@@ -97,4 +97,4 @@ void TableList::showAll(const CoursePaths &paths, Effects &effects)
     }
 }
 
-} // namespace calventa
+}  // namespace calventa

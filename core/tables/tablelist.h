@@ -32,4 +32,4 @@ public:
     static int readNumber(const std::string &bytes, size_t &pos);
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -11,10 +11,7 @@ namespace calventa {
 
 TableModel::TableModel(const TableLayout &layout) : m_layout(layout) { reset(); }
 
-void TableModel::reset()
-{
-    m_cells.assign(static_cast<size_t>(m_layout.cellCount()), Cell{});
-}
+void TableModel::reset() { m_cells.assign(static_cast<size_t>(m_layout.cellCount()), Cell{}); }
 
 void TableModel::load(const std::string &path)
 {
@@ -66,8 +63,7 @@ TableModel::Verdict TableModel::leaveCell(int n, Effects &effects)
     if (!j.accepted && m_layout.isTwoAnswer(n)) {
         // One cue for the cell: the accepting answer's, or the wrong cue when
         // either comparison sounded it.
-        const CellJudge::Judgement second =
-            CellJudge::judge(solutions[static_cast<size_t>(entry + 1)], c.text);
+        const CellJudge::Judgement second = CellJudge::judge(solutions[static_cast<size_t>(entry + 1)], c.text);
         if (second.accepted || !j.cue)
             j = second;
     }
@@ -91,4 +87,4 @@ TableModel::EnterResult TableModel::pressEnter(int n, Effects &effects)
 
 int TableModel::nextCell(int n) const { return n < cellCount() ? n + 1 : 1; }
 
-} // namespace calventa
+}  // namespace calventa

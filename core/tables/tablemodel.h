@@ -33,7 +33,7 @@ public:
     void load(const std::vector<std::string> &lines);
 
     std::string headline;
-    std::vector<std::string> stems;          // one per stem label
+    std::vector<std::string> stems;  // one per stem label
     std::vector<std::string> solutions;  // entries 1..n; [0] is unused
 
     int cellCount() const;
@@ -61,4 +61,4 @@ private:
     std::vector<Cell> m_cells;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,7 +1,7 @@
 #include "gui/web/webengineloader.h"
 
-#include "gui/web/webviewfactory.h"
 #include "core/content/courseerror.h"
+#include "gui/web/webviewfactory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -25,7 +25,7 @@ void shareOpenGLContext()
     qt_gl_set_global_share_context(context);
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<WebView> WebEnginePlugin::createView(QWidget *parent)
 {

@@ -55,11 +55,10 @@ TEST_F(SampleCourse, PassesTheCourseCheck)
     int exercises = 0;
     for (int n : s.exercisesPerChapter)
         exercises += n;
-    std::cout << "[ course   ] " << exercises << " exercises (" << s.gapExercises << " gap, "
-              << s.readThroughExercises << " read-through), " << s.gaps << " gaps (" << s.groupParts
-              << " group parts, " << s.twoAnswerEntries << " two-answer entries), " << s.pageBreaks
-              << " page breaks, " << s.marginNotes << " margin notes, " << s.notes << " notes, "
-              << s.tableLists << " table lists, tables by type:";
+    std::cout << "[ course   ] " << exercises << " exercises (" << s.gapExercises << " gap, " << s.readThroughExercises
+              << " read-through), " << s.gaps << " gaps (" << s.groupParts << " group parts, " << s.twoAnswerEntries
+              << " two-answer entries), " << s.pageBreaks << " page breaks, " << s.marginNotes << " margin notes, "
+              << s.notes << " notes, " << s.tableLists << " table lists, tables by type:";
     for (const auto &[type, count] : s.tablesByType)
         std::cout << " " << type << "x" << count;
     std::cout << ", " << s.pages << " pages (" << s.tallPages << " taller than the page window)\n";
@@ -81,8 +80,8 @@ TEST_F(SampleCourse, HasEveryChapterAndTheFirstThreeComplete)
         bool readThrough = false;
         for (int exercise = 1; exercise <= CourseCheck::exerciseCount(chapter); ++exercise) {
             readThrough = readThrough || readFile(exercisePath(chapter, exercise)).compare(0, 3, "2\r\n") == 0;
-            const std::string margin = courseDir + "/exmarg/marg" + std::to_string(chapter) + "m"
-                                       + std::to_string(exercise) + ".rtf";
+            const std::string margin =
+                courseDir + "/exmarg/marg" + std::to_string(chapter) + "m" + std::to_string(exercise) + ".rtf";
             const std::string rtf = readFile(margin);
             EXPECT_NE(rtf.find("\\fonttbl"), std::string::npos) << margin;
             EXPECT_NE(rtf.find("\\colortbl"), std::string::npos) << margin;
@@ -159,4 +158,4 @@ TEST_F(SampleCourse, TextFilesAreLatin1WithCrLf)
     EXPECT_GT(files, 100);
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
 #include "app/appeffects.h"
-#include "platform/coursefont.h"
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/flow/engine.h"
+#include "gui/mainwindow.h"
+#include "platform/coursefont.h"
 #include "tests/gui/programincourse.h"
 
 #include <QDir>
@@ -29,7 +29,10 @@ protected:
     }
 
     QString rowText(int n) const { return form->rowLabels[static_cast<size_t>(n - 1)]->text(); }
-    QColor rowColour(int n) const { return form->rowLabels[static_cast<size_t>(n - 1)]->palette().color(QPalette::WindowText); }
+    QColor rowColour(int n) const
+    {
+        return form->rowLabels[static_cast<size_t>(n - 1)]->palette().color(QPalette::WindowText);
+    }
     static QString shown(const std::string &latin1) { return CourseFont::display(latin1); }
 
     void keys(const char *text)
@@ -112,8 +115,8 @@ TEST_F(AnsweringTest, AnExerciseFromItsFirstLineToTheNextExercise)
     shot("answering-7-next-exercise.png");
 
     using M = Player;
-    EXPECT_EQ(cues, (std::vector<Player>{M::Wrong, M::Right, M::Wrong, M::Wrong, M::Wrong,
-                                        M::Page, M::Right, M::Page, M::Voice}));
+    EXPECT_EQ(cues, (std::vector<Player>{M::Wrong, M::Right, M::Wrong, M::Wrong, M::Wrong, M::Page, M::Right, M::Page,
+                                         M::Voice}));
 }
 
 TEST_F(AnsweringTest, ALongVowelFromTheLayoutAndTheSkipButton)
@@ -128,4 +131,4 @@ TEST_F(AnsweringTest, ALongVowelFromTheLayoutAndTheSkipButton)
     shot("answering-8-skip.png");
 }
 
-} // namespace
+}  // namespace

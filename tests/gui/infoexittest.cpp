@@ -1,8 +1,8 @@
-#include "platform/coursefont.h"
-#include "gui/infobox.h"
-#include "gui/productinfo.h"
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
+#include "gui/infobox.h"
+#include "gui/mainwindow.h"
+#include "gui/productinfo.h"
+#include "platform/coursefont.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -49,8 +49,9 @@ private:
 
 TEST_F(InfoExitTest, InfoShowsThreeLinesInAPlainCalventaBox)
 {
-    const QString expected = QStringLiteral("SCRIVANA - CALVENTA I\r\n") + QString::fromUtf8(ProductInfo::rightsNotice) +
-                             QStringLiteral("\r\n") + QString::fromUtf8(ProductInfo::catalogueNumber);
+    const QString expected = QStringLiteral("SCRIVANA - CALVENTA I\r\n") +
+                             QString::fromUtf8(ProductInfo::rightsNotice) + QStringLiteral("\r\n") +
+                             QString::fromUtf8(ProductInfo::catalogueNumber);
     EXPECT_EQ(InfoBox::text(), expected);
     ASSERT_NE(action("INFO2"), nullptr);
     ModalCloser closer([&](QWidget *w) {
@@ -97,4 +98,4 @@ TEST_P(ExitTest, EndsTheProgramThroughTheCloseHandler)
 
 INSTANTIATE_TEST_SUITE_P(ExitAndCloseBox, ExitTest, ::testing::Bool());
 
-} // namespace
+}  // namespace

@@ -58,4 +58,4 @@ TEST(KeyMap, QtKeysToTheCodesOfTheKeyTable)
     }
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -69,14 +69,14 @@ TEST_F(MainWindowTest, LayoutOfTheMainWindow)
         const char *name;
         QRect geometry;
     } parts[] = {
-        {"Lheadline", {16, 16, 833, 26}},   {"Lsubheader", {16, 56, 841, 25}}, {"Label1", {8, 104, 790, 30}},
-        {"Label10", {8, 464, 790, 30}},     {"Shape1", {8, 136, 790, 4}},      {"Shape10", {8, 496, 790, 4}},
-        {"Shape11", {812, 56, 2, 545}},     {"RichEdit1", {824, 56, 193, 545}}, {"Bevel1", {320, 520, 281, 97}},
-        {"Image1", {324, 520, 109, 97}},    {"Image2", {504, 520, 105, 97}},   {"LEval1", {424, 528, 38, 81}},
-        {"LEval2", {455, 528, 38, 73}},     {"LEval3", {428, 528, 49, 65}},    {"GroupBox1", {16, 536, 161, 121}},
-        {"Button3", {360, 624, 65, 33}},    {"Button1", {437, 624, 41, 33}},   {"Button2", {488, 624, 65, 33}},
-        {"Button4", {8, 16, 25, 25}},       {"Button8", {32, 16, 25, 25}},     {"Button7", {8, 88, 25, 25}},
-        {"Button23", {104, 88, 25, 25}},    {"Btab", {128, 16, 25, 25}},
+        {"Lheadline", {16, 16, 833, 26}}, {"Lsubheader", {16, 56, 841, 25}},  {"Label1", {8, 104, 790, 30}},
+        {"Label10", {8, 464, 790, 30}},   {"Shape1", {8, 136, 790, 4}},       {"Shape10", {8, 496, 790, 4}},
+        {"Shape11", {812, 56, 2, 545}},   {"RichEdit1", {824, 56, 193, 545}}, {"Bevel1", {320, 520, 281, 97}},
+        {"Image1", {324, 520, 109, 97}},  {"Image2", {504, 520, 105, 97}},    {"LEval1", {424, 528, 38, 81}},
+        {"LEval2", {455, 528, 38, 73}},   {"LEval3", {428, 528, 49, 65}},     {"GroupBox1", {16, 536, 161, 121}},
+        {"Button3", {360, 624, 65, 33}},  {"Button1", {437, 624, 41, 33}},    {"Button2", {488, 624, 65, 33}},
+        {"Button4", {8, 16, 25, 25}},     {"Button8", {32, 16, 25, 25}},      {"Button7", {8, 88, 25, 25}},
+        {"Button23", {104, 88, 25, 25}},  {"Btab", {128, 16, 25, 25}},
     };
     for (const auto &part : parts) {
         QWidget *w = child<QWidget>(QString::fromLatin1(part.name));
@@ -133,4 +133,4 @@ TEST_F(MainWindowTest, Screenshot)
     EXPECT_TRUE(form->grab().save(file));
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
-#include "platform/coursefont.h"
 #include "gui/marginview.h"
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/flow/engine.h"
+#include "gui/mainwindow.h"
+#include "platform/coursefont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,8 +71,8 @@ protected:
     {
         QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
         EXPECT_TRUE(form->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + name + ".png"));
-        EXPECT_TRUE(box->grab().scaled(box->size() * 2).save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + name +
-                                                                "-box.png"));
+        EXPECT_TRUE(
+            box->grab().scaled(box->size() * 2).save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + name + "-box.png"));
     }
 
     std::unique_ptr<ProgramWindows> windows;
@@ -88,10 +88,10 @@ TEST_F(MarginViewTest, ShowsANoteWrittenByAWordProcessor)
 {
     // Chapter 1, exercise 1 is loaded at start.
     EXPECT_TRUE(box->isReadOnly());
-    const QString title = course("Prima d\xEB" "cl\xEFn\xE4ti\xF6");
-    EXPECT_EQ(box->toPlainText(),
-              title + "\n" + course("N\xF6min\xE4t\xEFvus: -a, rosa") + "\n" + course("Genet\xEFvus: -ae, rosae") +
-                  "\nItalic green sans, underlined\nmono");
+    const QString title = course("Prima d\xEB"
+                                 "cl\xEFn\xE4ti\xF6");
+    EXPECT_EQ(box->toPlainText(), title + "\n" + course("N\xF6min\xE4t\xEFvus: -a, rosa") + "\n" +
+                                      course("Genet\xEFvus: -ae, rosae") + "\nItalic green sans, underlined\nmono");
 
     const QTextCharFormat heading = formatOf(title);
     EXPECT_EQ(heading.fontWeight(), QFont::Bold);
@@ -128,8 +128,8 @@ TEST_F(MarginViewTest, TextWithoutAFaceOfItsOwnIsInTheCourseFaceAt20Points)
 TEST_F(MarginViewTest, PlainTextMissingAndUnreadableNotes)
 {
     form->exerciseButtons[2]->click();
-    EXPECT_EQ(box->toPlainText(), course("R\xF6ma in \xCFtali\xE4 est.") +
-                                      QStringLiteral("\nNot rich text: {\\b shown as it is}."));
+    EXPECT_EQ(box->toPlainText(),
+              course("R\xF6ma in \xCFtali\xE4 est.") + QStringLiteral("\nNot rich text: {\\b shown as it is}."));
     EXPECT_EQ(formatOf(QStringLiteral("Not rich")).fontPointSize(), MarginView::defaultPointSize);
 
     form->exerciseButtons[4]->click();
@@ -178,4 +178,4 @@ TEST_F(MarginViewTest, KeyPressesDoNotRebuildTheNote)
     EXPECT_TRUE(view.show(note));
 }
 
-} // namespace
+}  // namespace

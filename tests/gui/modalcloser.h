@@ -45,4 +45,4 @@ private:
     int m_seen = 0;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,8 +1,8 @@
-#include "gui/mainwindow.h"
+#include "gui/pagewindow.h"
 #include "app/programwindows.h"
 #include "core/content/courseerror.h"
 #include "core/flow/engine.h"
-#include "gui/pagewindow.h"
+#include "gui/mainwindow.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -145,9 +145,8 @@ struct ScreenState
                             std::to_string(r.colour.blue));
         parts.push_back(s.headline);
         parts.push_back(s.subheader);
-        parts.push_back(std::to_string(s.firstMark) + std::to_string(s.secondMark) +
-                        std::to_string(s.tick) + std::to_string(s.enabledExerciseButtons) +
-                        std::to_string(s.tabEnabled));
+        parts.push_back(std::to_string(s.firstMark) + std::to_string(s.secondMark) + std::to_string(s.tick) +
+                        std::to_string(s.enabledExerciseButtons) + std::to_string(s.tabEnabled));
     }
 };
 
@@ -202,4 +201,4 @@ TEST_F(PageMenuTest, AnUnreadablePageShowsTheCalventaBoxAndNoWindow)
     EXPECT_TRUE(texts[1].contains(QStringLiteral("gr2.bmp"))) << texts[1].toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
+#include "gui/mainwindow.h"
 
 #include <QDir>
 
@@ -38,4 +38,4 @@ private:
     QString m_oldDir;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,9 +1,9 @@
 #include "app/appeffects.h"
-#include "platform/coursefont.h"
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/content/latintext.h"
 #include "core/flow/engine.h"
+#include "gui/mainwindow.h"
+#include "platform/coursefont.h"
 #include "tests/gui/programincourse.h"
 
 #include <QDir>
@@ -42,7 +42,8 @@ protected:
             const QLabel *label = form->rowLabels[static_cast<size_t>(n - 1)];
             const ScreenModel::Row &row = engine().screen().row(n);
             EXPECT_EQ(label->text(), CourseFont::display(row.text)) << "row " << n;
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(row.colour.red, row.colour.green, row.colour.blue))
+            EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                      QColor(row.colour.red, row.colour.green, row.colour.blue))
                 << "row " << n;
         }
     }
@@ -157,4 +158,4 @@ TEST_F(SampleCourseAnswering, ChoosingChaptersAndExercisesShowsTheirFirstQuestio
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,9 @@
-#include "platform/coursefont.h"
-#include "gui/mainwindow.h"
+#include "gui/tablewindow.h"
 #include "app/programwindows.h"
 #include "core/content/courseerror.h"
 #include "core/tables/tablelayout.h"
-#include "gui/tablewindow.h"
-#include "core/tables/tablelayout.h"
+#include "gui/mainwindow.h"
+#include "platform/coursefont.h"
 #include "tests/core/tables/recordingeffects.h"
 
 #include <QApplication>
@@ -46,7 +45,7 @@ struct WindowCase
     int wrongCell;
     QString wrongTyped;
     QRect lastCell;  // the layout as the course gives it, not as the code builds it
-    QRect stem;      // the first stem label's left, top and width
+    QRect stem;  // the first stem label's left, top and width
     QSize size;
 };
 
@@ -58,6 +57,7 @@ std::function<std::unique_ptr<TableWindow>()> maker(const TableLayout &(*layout)
     return [layout] { return std::make_unique<TableWindow>(layout()); };
 }
 
+// clang-format off
 const WindowCase windowCases[] = {
     {"genders", "FormTab1", maker(&TableLayout::genders), 1, 30, "is", "\xEFs", 3, "x", {648, 248, 45, 29}, {64, 152, 41, 0}, {730, 387}},
     {"sharedGender", "FormTab2", maker(&TableLayout::sharedGender), 2, 5, "e", "\xEF", 12, "ex", {632, 232, 70, 29}, {48, 136, 73, 0}, {728, 361}},
@@ -66,6 +66,7 @@ const WindowCase windowCases[] = {
     {"persons", "FormTab6", maker(&TableLayout::persons), 6, 4, QString::fromUtf8("\xC3\xA4mus"), "\xE4mus", 2, "es", {320, 192, 90, 29}, {96, 144, 50, 0}, {452, 318}},
     {"personPairs", "FormTab7", maker(&TableLayout::personPairs), 7, 6, "ati", "\xE4t\xEF", 1, "som", {456, 192, 70, 29}, {72, 128, 66, 0}, {597, 310}},
 };
+// clang-format on
 
 class TableWindowTest : public ::testing::TestWithParam<WindowCase>
 {
@@ -163,8 +164,8 @@ TEST_P(TableWindowTest, OpensTypesAndJudges)
     EXPECT_EQ(QApplication::focusWidget(), w->cellBox(c.wrongCell)) << "also against a click elsewhere";
 
     QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
-    w->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + QStringLiteral("table-") + QString::fromLatin1(c.name).toLower() +
-                   QStringLiteral(".png"));
+    w->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + QStringLiteral("table-") +
+                   QString::fromLatin1(c.name).toLower() + QStringLiteral(".png"));
 
     // EXIT closes the window although the wrong cell holds the focus.
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
@@ -304,4 +305,4 @@ TEST(TableDrill, TabOpensTheChaptersTablesInListOrder)
     EXPECT_EQ(opened, (QStringList{"FormTab1", "FormTab2", "FormTab3", "FormTab4", "FormTab6", "FormTab7"}));
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
-#include "gui/productinfo.h"
-#include "gui/mainwindow.h"
 #include "gui/webwindow.h"
-#include "gui/web/webengineloader.h"
 #include "app/programwindows.h"
 #include "core/content/courseerror.h"
+#include "gui/mainwindow.h"
+#include "gui/productinfo.h"
+#include "gui/web/webengineloader.h"
 #include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
@@ -153,4 +153,4 @@ TEST_F(WebWindowTest, AMissingPluginShowsTheCalventaBoxAndNoWindow)
     EXPECT_EQ(web->browser, nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -32,4 +32,4 @@ private:
     QTimer m_timer;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -1,7 +1,7 @@
 #include "platform/coursefont.h"
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/flow/engine.h"
+#include "gui/mainwindow.h"
 #include "tests/platform/boxcatcher.h"
 #include "tests/platform/testcourse.h"
 
@@ -22,7 +22,8 @@ namespace {
 const char *const rows[] = {
     "R\xf6ma in Itali\xe4 est.",
     "M\xe4rcus et Quintus fr\xe4tr\xebs sunt.",
-    "\xc4la, \xcbn\xe4, \xcf" "d\xfcs, \xd6ra, \xdcsus, Ph\xffsis",
+    "\xc4la, \xcbn\xe4, \xcf"
+    "d\xfcs, \xd6ra, \xdcsus, Ph\xffsis",
     "Serv\xf6s dominus vocat.",
 };
 
@@ -55,7 +56,8 @@ protected:
     void screenshot(const char *name)
     {
         QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
-        EXPECT_TRUE(form->centralWidget()->grab(QRect(0, 40, 800, 240))
+        EXPECT_TRUE(form->centralWidget()
+                        ->grab(QRect(0, 40, 800, 240))
                         .save(QStringLiteral(CALVENTA_SCREENSHOTS "/") + QLatin1String(name)));
     }
 
@@ -72,8 +74,8 @@ TEST_F(CourseFontTest, RowsShowTheCourseBytesInTheCourseFace)
     if (!QFile::exists(QStringLiteral(CALVENTA_TEST_FONT)))
         GTEST_SKIP() << "no course font was built (needs python3-fonttools and fonts-ebgaramond-extra)";
     // The name on disc differs in case from the one the program asks for.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CALVENTA_TEST_FONT),
-                            QString::fromStdString(course.file("exmedia/LATIN2B.ttf"))));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(CALVENTA_TEST_FONT), QString::fromStdString(course.file("exmedia/LATIN2B.ttf"))));
     start();
     ASSERT_TRUE(CourseFont::courseFace());
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("scrivana"), Qt::CaseInsensitive));
@@ -117,4 +119,4 @@ TEST_F(CourseFontTest, AFontFileWithoutTheCourseFaceFallsBackToMacrons)
     EXPECT_EQ(form->rowLabels[0]->text(), QStringLiteral("Rōma in Italiā est."));
 }
 
-} // namespace
+}  // namespace

@@ -180,7 +180,7 @@ struct Case
     friend void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
 
     const char *name;
-    const char *screen;     // size at start
+    const char *screen;  // size at start
     const char *whileRunning;
     Way way;
     bool startUpError = false;  // a missing cue: start-up stops at its "Calventa" box
@@ -386,4 +386,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OffscreenLeavesTheXServerAlone", "1280x1024", "1280x1024", Way::Term, false, "offscreen"}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

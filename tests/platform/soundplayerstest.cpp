@@ -165,4 +165,4 @@ TEST(SoundPlayersDevice, WithoutADeviceTheDummyDriverPlaysSilently)
     qputenv("SDL_AUDIODRIVER", oldDriver);
 }
 
-} // namespace
+}  // namespace

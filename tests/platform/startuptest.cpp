@@ -1,7 +1,7 @@
 #include "app/appeffects.h"
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/content/courseerror.h"
+#include "gui/mainwindow.h"
 #include "tests/platform/boxcatcher.h"
 #include "tests/platform/testcourse.h"
 
@@ -141,4 +141,4 @@ TEST_F(StartUpSoundTest, AFailedStartUpPlaysNoWelcome)
     EXPECT_TRUE(heard().empty());
 }
 
-} // namespace
+}  // namespace

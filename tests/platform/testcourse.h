@@ -39,4 +39,4 @@ private:
     QTemporaryDir m_dir;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -107,6 +107,6 @@ inline std::vector<Burst> bursts(const std::vector<int16_t> &samples, int thresh
     return found;
 }
 
-} // namespace TestSound
+}  // namespace TestSound
 
-} // namespace calventa
+}  // namespace calventa

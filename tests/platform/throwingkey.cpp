@@ -7,7 +7,6 @@
 #include <csignal>
 #include <stdexcept>
 
-
 namespace {
 
 class ThrowingKey : public QObject
@@ -28,6 +27,6 @@ protected:
 
 void installThrowingKey() { qApp->installEventFilter(new ThrowingKey(qApp)); }
 
-} // namespace
+}  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installThrowingKey)

@@ -1,8 +1,8 @@
 // The program on course directories damaged one fault at a time, as copies from
 // worn discs are: it opens, works the first exercise or shows the "Calventa"
 // box, stays alive, and never changes a byte of the course directory.
-#include "gui/mainwindow.h"
 #include "app/programwindows.h"
+#include "gui/mainwindow.h"
 #include "tests/platform/testsound.h"
 
 #include <QAction>
@@ -112,7 +112,8 @@ public:
             if (fs::is_regular_file(status)) {
                 std::ifstream in(e.path(), std::ios::binary);
                 const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                entry += " " + std::to_string(fs::file_size(e.path())) + " " + std::to_string(std::hash<std::string>()(bytes));
+                entry += " " + std::to_string(fs::file_size(e.path())) + " " +
+                         std::to_string(std::hash<std::string>()(bytes));
             }
             list[relative.string()] = entry;
         }
@@ -169,6 +170,7 @@ struct Fault
     bool firstExerciseAsked = true;  // the first gap of "Puer # est." is asked
 };
 
+// clang-format off
 std::vector<Fault> faults()
 {
     std::vector<Fault> list;
@@ -264,6 +266,7 @@ std::vector<Fault> faults()
     }
     return list;
 }
+// clang-format on
 
 // Answers every modal window: message boxes are noted and accepted, other
 // windows (tables, pages) closed.
@@ -327,7 +330,8 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
         if (fault.name == "ThirtyGapsOnTheFirstLine" || fault.name == "MegabyteExerciseLine" ||
             fault.name == "GroupBeforeGap" || fault.name == "BinaryExercise") {
             QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
-            form.grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/badcourse-%1.png").arg(QString::fromStdString(fault.name)));
+            form.grab().save(
+                QStringLiteral(CALVENTA_SCREENSHOTS "/badcourse-%1.png").arg(QString::fromStdString(fault.name)));
         }
         // A box during start-up ends the start-up sequence before the first question.
         if (fault.firstExerciseAsked && answerer.texts.isEmpty()) {
@@ -370,4 +374,4 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Faults, BadCourseTest, ::testing::ValuesIn(faults()),
                          [](const ::testing::TestParamInfo<Fault> &info) { return info.param.name; });
 
-} // namespace
+}  // namespace

@@ -95,8 +95,8 @@ TEST(CourseCheckAgreement, NotesInUseAreTheAnswersTheProgramRejects)
             std::ofstream(course / "exdata" / name, std::ios::binary) << bytes;
         };
         write("cap1ex1.txt", "1\r\n@Caput\r\nEst #.\r\n");
-        write("sol1ex1.txt", c.alternative.empty() ? c.expected + "\r\n"
-                                                   : "\xA3\r\n" + c.expected + "\r\n" + c.alternative + "\r\n");
+        write("sol1ex1.txt",
+              c.alternative.empty() ? c.expected + "\r\n" : "\xA3\r\n" + c.expected + "\r\n" + c.alternative + "\r\n");
         write("notae.txt", c.typed + "|\r\n" + c.expected + "\r\n");
 
         const std::vector<std::string> inUse = CourseCheck(course.string()).notesInUse();
@@ -113,4 +113,4 @@ TEST(CourseCheckAgreement, NotesInUseAreTheAnswersTheProgramRejects)
     fs::remove_all(course);
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,10 +76,7 @@ private:
     fs::path m_root;
 };
 
-std::string solutionOf(const std::string &exercise)
-{
-    return "exdata/sol" + exercise.substr(exercise.find("cap") + 3);
-}
+std::string solutionOf(const std::string &exercise) { return "exdata/sol" + exercise.substr(exercise.find("cap") + 3); }
 
 std::string repeat(int count, const std::string &line)
 {
@@ -110,20 +106,16 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
     const std::string gap = "exdata/cap1ex1.txt";
     const std::string gapSolution = solutionOf(gap);
     const Fault faults[] = {
-        {"one entry short",
-         [&](const Course &c) { c.append(gap, "Ultima # est.\r\n"); },
+        {"one entry short", [&](const Course &c) { c.append(gap, "Ultima # est.\r\n"); },
          gap + ":...the solution entries run out here", 1},
-        {"entries left over",
-         [&](const Course &c) { c.append(gapSolution, "superest\r\n"); },
+        {"entries left over", [&](const Course &c) { c.append(gapSolution, "superest\r\n"); },
          gapSolution + ":...entries are left over from this line on", 1},
         {"a read-through exercise with a line more than its entries",
          [](const Course &c) { c.append(c.exerciseOfType('2'), "Quis venit?\r\n"); },
          "...lines of a read-through exercise): this line and the later ones show no model answer", 1},
-        {"forty stored lines",
-         [&](const Course &c) { c.append(gap, repeat(40, "Textus.\r\n")); },
+        {"forty stored lines", [&](const Course &c) { c.append(gap, repeat(40, "Textus.\r\n")); },
          gap + ":...an exercise holds at most 39", 1},
-        {"a hundred and one entries",
-         [&](const Course &c) { c.append(gapSolution, repeat(101, "x\r\n")); },
+        {"a hundred and one entries", [&](const Course &c) { c.append(gapSolution, repeat(101, "x\r\n")); },
          gapSolution + ":...a solution file holds at most 100", 1},
         {"eleven gaps in a line",
          [&](const Course &c) {
@@ -150,11 +142,9 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
              c.append(gapSolution, "a\r\n");
          },
          gap + ":...without a question after it before the page break", 1},
-        {"a table list naming a missing table",
-         [](const Course &c) { c.append("exdata/cap1app.txt", "999\r\n"); },
+        {"a table list naming a missing table", [](const Course &c) { c.append("exdata/cap1app.txt", "999\r\n"); },
          "exdata/cap1app.txt: error: exdata/tab999.txt is missing", 1},
-        {"a table list with a word",
-         [](const Course &c) { c.append("exdata/cap1app.txt", "tres\r\n"); },
+        {"a table list with a word", [](const Course &c) { c.append("exdata/cap1app.txt", "tres\r\n"); },
          "exdata/cap1app.txt:...\"tres\" is not a table number: the program says \"Invalid numeric input\"", 1},
         {"a table a line short",
          [](const Course &c) {
@@ -172,11 +162,9 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
              c.write(table, "8" + bytes.substr(bytes.find('\r')));
          },
          "...:1: error: table type 8 is unknown", 1},
-        {"notes with a key and no replacement",
-         [](const Course &c) { c.append("exdata/notae.txt", "clavis|\r\n"); },
+        {"notes with a key and no replacement", [](const Course &c) { c.append("exdata/notae.txt", "clavis|\r\n"); },
          "exdata/notae.txt:...no replacement line", 1},
-        {"fifty-one notes",
-         [](const Course &c) { c.append("exdata/notae.txt", repeat(51, "clavis|\r\nclavis\r\n")); },
+        {"fifty-one notes", [](const Course &c) { c.append("exdata/notae.txt", repeat(51, "clavis|\r\nclavis\r\n")); },
          "exdata/notae.txt:...the program holds at most 50", 1},
         {"a margin note that is not rich text",
          [](const Course &c) { c.write("exmarg/marg1m1.rtf", "Nota bene.\r\n"); },
@@ -184,26 +172,20 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
         {"a margin note with a stray brace",
          [](const Course &c) { c.write("exmarg/marg1m1.rtf", "{\\rtf1\\ansi Nota}\r\n bene.}\r\n"); },
          "exmarg/marg1m1.rtf:2: error: a \"}\" closes more groups", 1},
-        {"a missing page",
-         [](const Course &c) { c.remove("expages/gr5.bmp"); },
-         "expages/gr5.bmp: error: missing", 1},
+        {"a missing page", [](const Course &c) { c.remove("expages/gr5.bmp"); }, "expages/gr5.bmp: error: missing", 1},
         {"a page cut short",
          [](const Course &c) { c.write("expages/gr6.bmp", c.read("expages/gr6.bmp").substr(0, 4000)); },
          "expages/gr6.bmp: error: the picture data is cut short", 1},
-        {"a page that is no picture",
-         [](const Course &c) { c.write("expages/gr7.bmp", "GIF89a"); },
+        {"a page that is no picture", [](const Course &c) { c.write("expages/gr7.bmp", "GIF89a"); },
          "expages/gr7.bmp: error: the file is not a bitmap", 1},
-        {"a missing voice",
-         [](const Course &c) { c.remove("exmedia/exc3.wav"); },
-         "exmedia/exc3.wav: error: missing", 1},
-        {"a cue that is no MP3",
-         [](const Course &c) { c.write("exmedia/wrong.MP3", "<html>"); },
+        {"a missing voice", [](const Course &c) { c.remove("exmedia/exc3.wav"); }, "exmedia/exc3.wav: error: missing",
+         1},
+        {"a cue that is no MP3", [](const Course &c) { c.write("exmedia/wrong.MP3", "<html>"); },
          "exmedia/wrong.MP3: error: not an MP3 file", 1},
         {"a voice with a WAV header and nothing to decode",
          [](const Course &c) { c.write("exmedia/cap2.wav", std::string("RIFF\x24\0\0\0WAVEjunk", 16)); },
          "exmedia/cap2.wav: error: can't be decoded", 1},
-        {"a missing course font",
-         [](const Course &c) { c.remove("exmedia/Latin2b.TTF"); },
+        {"a missing course font", [](const Course &c) { c.remove("exmedia/Latin2b.TTF"); },
          "exmedia/Latin2b.TTF: error: missing", 1},
         {"a name that matches only without regard to case",
          [](const Course &c) { fs::rename(c.root() / "exdata/cap2ex3.txt", c.root() / "exdata/CAP2EX3.TXT"); },
@@ -226,9 +208,8 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
             if (dots == std::string::npos) {
                 found = found || line.compare(0, fault.finding.size(), fault.finding) == 0;
             } else {
-                found = found
-                        || (line.compare(0, dots, fault.finding, 0, dots) == 0
-                            && line.find(fault.finding.substr(dots + 3)) != std::string::npos);
+                found = found || (line.compare(0, dots, fault.finding, 0, dots) == 0 &&
+                                  line.find(fault.finding.substr(dots + 3)) != std::string::npos);
             }
         }
         EXPECT_TRUE(found) << "expected " << fault.finding << " in\n" << result.output;
@@ -237,4 +218,4 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
     }
 }
 
-} // namespace
+}  // namespace

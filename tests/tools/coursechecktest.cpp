@@ -112,16 +112,22 @@ TEST(CourseCheckTables, EachTypeHasItsLineCount)
 TEST(CourseCheckTables, SolutionsTheLoweredTypingCanNeverMatch)
 {
     // Type 4: headline, one stem, nine solutions (lines 4-12).
-    std::string table = "4\r\nlongus\r\nLong\r\nus\r\nior\r\nissimus\r\nA\r\nior\r\nissima\r\num\r\nius\r\nissimum \r\n";
+    std::string table =
+        "4\r\nlongus\r\nLong\r\nus\r\nior\r\nissimus\r\nA\r\nior\r\nissima\r\num\r\nius\r\nissimum \r\n";
     const auto problems = CourseCheck::checkTable("tab4.txt", table);
     ASSERT_EQ(problems.size(), 2u) << problemsText(problems);
-    EXPECT_EQ(problems[0].line, 7);   // a capital
+    EXPECT_EQ(problems[0].line, 7);  // a capital
     EXPECT_EQ(problems[1].line, 12);  // a trailing blank; the capital stem is no solution
 }
 
 TEST(CourseCheckTables, ListsReadNumberByNumber)
 {
-    struct Case { const char *bytes; std::vector<int> numbers; bool problem; };
+    struct Case
+    {
+        const char *bytes;
+        std::vector<int> numbers;
+        bool problem;
+    };
     const Case cases[] = {
         {"3\r\n7\r\n", {3, 7}, false},
         {"3\r\n7", {3, 7}, false},
@@ -158,12 +164,11 @@ TEST(CourseCheckNotes, InUseAsTheProgramLooksThemUp)
     fs::create_directories(root / "exdata");
     std::ofstream(root / "exdata" / "cap1ex1.txt", std::ios::binary) << "1\r\n@Caput\r\nEst # et #.\r\n";
     std::ofstream(root / "exdata" / "sol1ex1.txt", std::ios::binary) << "R\xF6mae\r\n\r\n";
-    std::string notes =
-        "rome|\r\n\r\n"            // no replacement, though a gap expects nothing: never tried
-        "romai|\r\nRomae\r\n"      // serves, and is listed once for both its pairs
-        "romai|\r\nr\xF6mae\r\n"
-        "romea|\r\nromae\r\n"      // the last pair with a key is the one looked up,
-        "romea|\r\nrom\r\n";       // and it is wrong
+    std::string notes = "rome|\r\n\r\n"  // no replacement, though a gap expects nothing: never tried
+                        "romai|\r\nRomae\r\n"  // serves, and is listed once for both its pairs
+                        "romai|\r\nr\xF6mae\r\n"
+                        "romea|\r\nromae\r\n"  // the last pair with a key is the one looked up,
+                        "romea|\r\nrom\r\n";  // and it is wrong
     for (int i = 6; i <= 50; ++i)
         notes += "clavis|\r\nclavis\r\n";
     notes += "romaa|\r\nromae\r\n";  // the 51st pair is never read
@@ -196,4 +201,4 @@ TEST(CourseCheckCourse, FindsFilesWhateverTheirCaseAndReportsWhatIsMissing)
     fs::remove_all(root);
 }
 
-} // namespace
+}  // namespace

@@ -61,7 +61,6 @@ int main(int argc, char *argv[])
     std::printf("%s: %d error%s, %d warning%s; %d exercises (%d gap, %d read-through), %d gaps, "
                 "%d margin notes, %d notes, %d table lists, %d tables, %d pages\n",
                 directory.c_str(), errors, errors == 1 ? "" : "s", warnings, warnings == 1 ? "" : "s", exercises,
-                s.gapExercises, s.readThroughExercises, s.gaps, s.marginNotes, s.notes, s.tableLists, tables,
-                s.pages);
+                s.gapExercises, s.readThroughExercises, s.gaps, s.marginNotes, s.notes, s.tableLists, tables, s.pages);
     return errors ? 1 : 0;
 }

@@ -58,4 +58,4 @@ void MediaProbes::attach(CourseCheck &check)
     });
 }
 
-} // namespace calventa
+}  // namespace calventa

@@ -18,4 +18,4 @@ private:
     bool m_audioOpen = false;
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -16,7 +16,21 @@ namespace {
 
 // Colour classes of the design, in the order a tessera prefers them when it
 // straddles a contour: thin details win over the large areas.
-enum Stone { Ground, Dog, Line, Collar, Chain, ChainDark, Eye, Border, BorderRed, BorderLight, Aura, DogLit, StoneCount };
+enum Stone {
+    Ground,
+    Dog,
+    Line,
+    Collar,
+    Chain,
+    ChainDark,
+    Eye,
+    Border,
+    BorderRed,
+    BorderLight,
+    Aura,
+    DogLit,
+    StoneCount
+};
 const Stone priority[] = {Eye, Collar, ChainDark, Chain, Line, Dog, BorderRed, Border, BorderLight, Ground};
 
 struct Palette
@@ -195,8 +209,8 @@ QImage layMosaic(int width, int height, double tessera)
             // Each stone is cut by hand: slightly uneven, set a little askew.
             const double gap = 0.13;
             QPolygonF stoneShape;
-            for (QPointF corner : {QPointF(gap, gap), QPointF(1 - gap, gap), QPointF(1 - gap, 1 - gap),
-                                   QPointF(gap, 1 - gap)})
+            for (QPointF corner :
+                 {QPointF(gap, gap), QPointF(1 - gap, gap), QPointF(1 - gap, 1 - gap), QPointF(gap, 1 - gap)})
                 stoneShape << QPointF(cell.x() + (corner.x() + jitter(random)) * cellW,
                                       cell.y() + (corner.y() + jitter(random)) * cellH);
             p.setBrush(colour);
@@ -211,7 +225,7 @@ QImage layMosaic(int width, int height, double tessera)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -41,8 +41,8 @@ struct Element
 {
     enum Kind { Title, Heading, Paragraph, Note, Space, Table } kind;
     QString text;
-    std::vector<QStringList> rows;   // Table only
-    std::vector<bool> headerRows;    // Table only
+    std::vector<QStringList> rows;  // Table only
+    std::vector<bool> headerRows;  // Table only
 };
 
 QStringList splitRow(QString line, bool *header)
@@ -134,29 +134,18 @@ public:
                 }
                 y += 12;
                 break;
-            case Element::Heading:
-                y = text(p, e.text, m_heading, headingColour, y + 6, Qt::AlignLeft) + 4;
-                break;
-            case Element::Paragraph:
-                y = text(p, e.text, m_body, Qt::black, y, Qt::AlignLeft) + 4;
-                break;
-            case Element::Note:
-                y = text(p, e.text, m_note, noteColour, y, Qt::AlignLeft) + 2;
-                break;
-            case Element::Space:
-                y += 10;
-                break;
-            case Element::Table:
-                y = table(p, e, y) + 8;
-                break;
+            case Element::Heading: y = text(p, e.text, m_heading, headingColour, y + 6, Qt::AlignLeft) + 4; break;
+            case Element::Paragraph: y = text(p, e.text, m_body, Qt::black, y, Qt::AlignLeft) + 4; break;
+            case Element::Note: y = text(p, e.text, m_note, noteColour, y, Qt::AlignLeft) + 2; break;
+            case Element::Space: y += 10; break;
+            case Element::Table: y = table(p, e, y) + 8; break;
             }
         }
         return y + margin;
     }
 
 private:
-    int text(QPainter *p, const QString &s, const QFont &font, const QColor &colour,
-             int y, Qt::Alignment align)
+    int text(QPainter *p, const QString &s, const QFont &font, const QColor &colour, int y, Qt::Alignment align)
     {
         const QRect box(margin, y, m_width - 2 * margin, 10000);
         const int flags = int(align) | Qt::TextWordWrap;
@@ -196,8 +185,7 @@ private:
         if (total < available && columns > 0)
             widths[columns - 1] += available - total;
         if (total > available)
-            std::fprintf(stderr, "pagerender: a table is %d px wide, wider than the page's %d\n",
-                     total, available);
+            std::fprintf(stderr, "pagerender: a table is %d px wide, wider than the page's %d\n", total, available);
 
         const int rowHeight = QFontMetrics(m_body).height() + 6;
         for (size_t r = 0; r < e.rows.size(); ++r) {
@@ -252,8 +240,7 @@ bool renderPage(const QString &family, const QString &source, const QString &out
         painter.setRenderHint(QPainter::Antialiasing);
         layout.run(elements, &painter);
     }
-    const QString target = outDir + QLatin1Char('/') + QFileInfo(source).completeBaseName()
-                           + QLatin1String(".bmp");
+    const QString target = outDir + QLatin1Char('/') + QFileInfo(source).completeBaseName() + QLatin1String(".bmp");
     if (!image.save(target, "BMP")) {
         std::fprintf(stderr, "pagerender: cannot write %s\n", qPrintable(target));
         return false;
@@ -261,7 +248,7 @@ bool renderPage(const QString &family, const QString &source, const QString &out
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,5 @@
-#include "../flow/enginedriver.h"
 #include "core/checking/answerjudge.h"
+#include "../flow/enginedriver.h"
 #include "core/checking/gapline.h"
 #include "core/checking/questionrows.h"
 #include "core/content/notes.h"
@@ -15,13 +15,13 @@ using Log = std::vector<std::string>;
 struct Signs
 {
     bool one, two, tick;
-    friend bool operator==(const Signs &a, const Signs &b) { return a.one == b.one && a.two == b.two && a.tick == b.tick; }
+    friend bool operator==(const Signs &a, const Signs &b)
+    {
+        return a.one == b.one && a.two == b.two && a.tick == b.tick;
+    }
 };
 
-Signs signs(const EngineDriver &d)
-{
-    return {d.screen().firstMark, d.screen().secondMark, d.screen().tick};
-}
+Signs signs(const EngineDriver &d) { return {d.screen().firstMark, d.screen().secondMark, d.screen().tick}; }
 
 TEST(AnswerJudge, RightAtTheFirstTry)
 {
@@ -180,4 +180,4 @@ TEST(AnswerJudge, VerdictsKeyByKey)
     }
 }
 
-} // namespace
+}  // namespace

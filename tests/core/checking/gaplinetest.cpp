@@ -116,17 +116,37 @@ TEST(GapLine, AcceptingAnswers)
         std::string question;
         std::vector<std::string> answers, alternatives;
         std::vector<std::pair<std::string, bool>> tries;  // typed, accepted
-        std::string open;      // the expected answer still open afterwards
+        std::string open;  // the expected answer still open afterwards
         std::string finished;  // the line as finished
     } cases[] = {
         {"parts of a group in any order, each once, as stored",
-         "#, %.", {"\xfcnus", "duo"}, {}, {{"duo", true}, {"duo", false}, {"UNUS", true}}, "", "duo, \xfcnus."},
+         "#, %.",
+         {"\xfcnus", "duo"},
+         {},
+         {{"duo", true}, {"duo", false}, {"UNUS", true}},
+         "",
+         "duo, \xfcnus."},
         {"an alternative when the expected answer does not match",
-         "#.", {"vir"}, {"homo"}, {{"homo", true}, {"vir", false}}, "", "homo."},
+         "#.",
+         {"vir"},
+         {"homo"},
+         {{"homo", true}, {"vir", false}},
+         "",
+         "homo."},
         {"expected answers before alternatives",
-         "#%.", {"vir", "homo"}, {"homo", ""}, {{"homo", true}}, "vir", "homo."},
+         "#%.",
+         {"vir", "homo"},
+         {"homo", ""},
+         {{"homo", true}},
+         "vir",
+         "homo."},
         {"empty entries never match", "#%.", {"", "a"}, {}, {{"", false}, {"a", true}}, "", "a."},
-        {"only the current group's parts", "# et #.", {"a", "b"}, {}, {{"b", false}, {"a", true}, {"b", true}}, "",
+        {"only the current group's parts",
+         "# et #.",
+         {"a", "b"},
+         {},
+         {{"b", false}, {"a", true}, {"b", true}},
+         "",
          "a et b."},
     };
     for (const auto &c : cases) {
@@ -200,4 +220,4 @@ TEST(GapLine, ClearedNothingIsAsked)
     EXPECT_EQ(puer.line.takeTyped(), "");
 }
 
-} // namespace
+}  // namespace

@@ -36,11 +36,15 @@ TEST(KeyEntry, KeySequencesToAnswerText)
         {"keypad digits type digits", {96, 97, 105}, "019"},
         {"keypad operators type theirs", {106, 109, 110}, "*-."},
         {"function, control and navigation keys type nothing",
-         {112, 123, 17, 18, 20, 27, 33, 34, 35, 36, 38, 40, 45, 46, 9, 91, 0}, ""},
+         {112, 123, 17, 18, 20, 27, 33, 34, 35, 36, 38, 40, 45, 46, 9, 91, 0},
+         ""},
         {"a key that types nothing still uses Shift up", {Shift, 17, 'A'}, "a"},
         {"a direct long vowel", {KeyEntry::directKey('\xf6')}, "\xf6"},
         {"a direct capital long vowel", {KeyEntry::directKey('\xdc')}, "\xdc"},
-        {"Shift before a direct long vowel", {Shift, KeyEntry::directKey('\xe4'), 'B'}, "\xc4" "b"},
+        {"Shift before a direct long vowel",
+         {Shift, KeyEntry::directKey('\xe4'), 'B'},
+         "\xc4"
+         "b"},
         {"a direct long vowel after the prefix", {One, KeyEntry::directKey('\xeb')}, "\xeb"},
     };
     for (const auto &c : cases) {
@@ -67,4 +71,4 @@ TEST(KeyEntry, WhatEachKeyAsksFor)
     EXPECT_FALSE(keys.capitalPending);
 }
 
-} // namespace
+}  // namespace

@@ -38,7 +38,11 @@ TEST(QuestionRows, PrintWrapsLongTextsIntoThreeRows)
         {"69 characters: one row, the rows below untouched", 3, sixtyNine, {"above", sixtyNine, "old", "old"}, 1},
         {"70 characters: its row, and the next two emptied", 3, seventy, {"above", seventy + " ", "", ""}, 1},
         {"two full rows of 75", 3, words(30), {"above", row15, row15, ""}, 2},
-        {"a word over 75 first: its row empty, the word below", 3, wide + " tail", {"above", "", wide + " ", "tail "}, 3},
+        {"a word over 75 first: its row empty, the word below",
+         3,
+         wide + " tail",
+         {"above", "", wide + " ", "tail "},
+         3},
         {"words beyond the third row are not shown", 3, words(50), {"above", row15, row15, row15}, 3},
         {"row 9: two pieces only", 9, words(45), {"above", row15, row15}, 2},
         {"row 10: the first piece only", 10, words(45), {"above", row15}, 1},
@@ -116,4 +120,4 @@ TEST(QuestionRows, PrintLineColoursTheRowsItTakesAndStaysOnTheLast)
     }
 }
 
-} // namespace
+}  // namespace

@@ -32,4 +32,4 @@ TEST(CoursePaths, FindsNamesWithoutRegardToCase)
     EXPECT_EQ(paths.path(CoursePaths::notesFile()), mixedCase + "/exdata/notae.txt");
 }
 
-} // namespace
+}  // namespace

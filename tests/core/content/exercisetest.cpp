@@ -1,6 +1,6 @@
+#include "core/content/exercise.h"
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"
-#include "core/content/exercise.h"
 #include "tempcourse.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +39,22 @@ TEST(Exercise, TypeLine)
         int type;
         bool isNumber;
     } cases[] = {
-        {"2", 2, true},      {" 2", 2, true},     {"2 ", 2, true},       {"\t 2", 2, true},
-        {"12abc", 12, true}, {"1 2", 1, true},    {"2.5", 2, true},      {"abc", 0, false},
-        {"", 0, false},      {"x2", 0, false},    {"-3", -3, true},      {"+2", 2, true},
-        {"0002", 2, true},   {"0", 0, true},      {"+", 0, false},       {"- 2", 0, false},
+        {"2", 2, true},
+        {" 2", 2, true},
+        {"2 ", 2, true},
+        {"\t 2", 2, true},
+        {"12abc", 12, true},
+        {"1 2", 1, true},
+        {"2.5", 2, true},
+        {"abc", 0, false},
+        {"", 0, false},
+        {"x2", 0, false},
+        {"-3", -3, true},
+        {"+2", 2, true},
+        {"0002", 2, true},
+        {"0", 0, true},
+        {"+", 0, false},
+        {"- 2", 0, false},
         {"99999999999", INT_MAX, true},
     };
     for (const auto &c : cases) {
@@ -55,19 +67,18 @@ TEST(Exercise, TypeLine)
 TEST(Exercise, LinesAreTrimmedAndClassified)
 {
     TempCourse course("exercise-classify");
-    course.write("exdata/cap1ex1.txt",
-                 " 2 \r\n"
-                 "@First\r\n"
-                 "\r\n"
-                 "   \t \r\n"
-                 "  Puell# in villa est. \t\r\n"
-                 "\x01text line\x1f\r\n"
-                 "  *  \r\n"
-                 "*not a break\r\n"
-                 "@ Second\r\n"
-                 "\xA0non-breaking blanks stay\xA0\r\n"
-                 "R\xF6ma\n"
-                 "last\rline without end");
+    course.write("exdata/cap1ex1.txt", " 2 \r\n"
+                                       "@First\r\n"
+                                       "\r\n"
+                                       "   \t \r\n"
+                                       "  Puell# in villa est. \t\r\n"
+                                       "\x01text line\x1f\r\n"
+                                       "  *  \r\n"
+                                       "*not a break\r\n"
+                                       "@ Second\r\n"
+                                       "\xA0non-breaking blanks stay\xA0\r\n"
+                                       "R\xF6ma\n"
+                                       "last\rline without end");
     Exercise e;
     e.linePos = 7;
     e.loadExercise(CoursePaths(course.dir()), 1, 1);
@@ -75,9 +86,9 @@ TEST(Exercise, LinesAreTrimmedAndClassified)
     // Trimmed as a whole first, so the blank after "@" stays; the last headline wins.
     EXPECT_EQ(e.headline, " Second");
     EXPECT_TRUE(e.headlineGiven);
-    EXPECT_EQ(storedLines(e), (std::vector<std::string>{"Puell# in villa est.", "text line", "*", "*not a break",
-                                                        "\xA0non-breaking blanks stay\xA0", "R\xF6ma", "last",
-                                                        "line without end"}));
+    EXPECT_EQ(storedLines(e),
+              (std::vector<std::string>{"Puell# in villa est.", "text line", "*", "*not a break",
+                                        "\xA0non-breaking blanks stay\xA0", "R\xF6ma", "last", "line without end"}));
     EXPECT_EQ(e.endLine, 9);
     EXPECT_EQ(e.storedLines[9], "*");
     EXPECT_EQ(e.linePos, 1);
@@ -215,4 +226,4 @@ TEST(Exercise, FilesAreFoundWithoutRegardToCase)
     EXPECT_EQ(e.answers[1], "a");
 }
 
-} // namespace
+}  // namespace

@@ -16,19 +16,15 @@ struct CharCase
 
 // Latin-1 bytes: ä ë ï ö ü ÿ = E4 EB EF F6 FC FF; Ä Ë Ï Ö Ü = C4 CB CF D6 DC.
 const CharCase charCases[] = {
-    {"a", "a", true, true},          {"A", "a", true, false},
-    {"a", "A", true, false},         {"a", "\xE4", true, true},
-    {"e", "\xEB", true, true},       {"i", "\xEF", true, true},
-    {"o", "\xF6", true, true},       {"u", "\xFC", true, true},
-    {"y", "\xFF", true, false},      {"Y", "\xFF", true, false},
-    {"A", "\xE4", true, false},      {"a", "\xC4", true, false},
-    {"A", "\xC4", true, false},      {"u", "\xDC", true, false},
-    {"\xC4", "\xE4", true, false},   {"\xE4", "\xC4", true, false},
-    {"\xDC", "\xFC", true, false},   {"\xE4", "\xE4", true, true},
-    {"\xE4", "a", false, false},     {"\xF6", "o", false, false},
-    {"\xFF", "y", false, false},     {"e", "\xE4", false, false},
-    {"\xEB", "\xE4", false, false},  {"\xC4", "\xCB", false, false},
-    {"b", "\xE4", false, false},     {"y", "\xFC", false, false},
+    {"a", "a", true, true},        {"A", "a", true, false},        {"a", "A", true, false},
+    {"a", "\xE4", true, true},     {"e", "\xEB", true, true},      {"i", "\xEF", true, true},
+    {"o", "\xF6", true, true},     {"u", "\xFC", true, true},      {"y", "\xFF", true, false},
+    {"Y", "\xFF", true, false},    {"A", "\xE4", true, false},     {"a", "\xC4", true, false},
+    {"A", "\xC4", true, false},    {"u", "\xDC", true, false},     {"\xC4", "\xE4", true, false},
+    {"\xE4", "\xC4", true, false}, {"\xDC", "\xFC", true, false},  {"\xE4", "\xE4", true, true},
+    {"\xE4", "a", false, false},   {"\xF6", "o", false, false},    {"\xFF", "y", false, false},
+    {"e", "\xE4", false, false},   {"\xEB", "\xE4", false, false}, {"\xC4", "\xCB", false, false},
+    {"b", "\xE4", false, false},   {"y", "\xFC", false, false},
 };
 
 TEST(LatinText, CharacterAcceptanceInAnswersAndCells)
@@ -54,13 +50,8 @@ TEST(LatinText, TrimmingRemovesBytesUpToBlank)
     {
         std::string in, out;
     } cases[] = {
-        {"  amo  ", "amo"},
-        {"\t\r amo\x01", "amo"},
-        {std::string("\0amo\0", 5), "amo"},
-        {"   ", ""},
-        {"", ""},
-        {"a m o", "a m o"},
-        {"\xA0x\xA0", "\xA0x\xA0"},
+        {"  amo  ", "amo"}, {"\t\r amo\x01", "amo"}, {std::string("\0amo\0", 5), "amo"}, {"   ", ""},
+        {"", ""},           {"a m o", "a m o"},      {"\xA0x\xA0", "\xA0x\xA0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LatinText::trimmed(c.in), c.out);
@@ -95,4 +86,4 @@ TEST(LatinText, UnicodeForms)
     EXPECT_EQ(LatinText::fromUnicodeLongVowel('a'), 0);
 }
 
-} // namespace
+}  // namespace

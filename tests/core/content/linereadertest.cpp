@@ -1,5 +1,5 @@
-#include "core/content/courseerror.h"
 #include "core/content/linereader.h"
+#include "core/content/courseerror.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ TEST(LineReader, LineEnds)
         {"a\r\r\nb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
         {"\r\n\r\n", {"", ""}},
-        {"a\x1A" "b\r\nc", {"a"}},
+        {"a\x1A"
+         "b\r\nc",
+         {"a"}},
         {"a\r\n\x1A\r\n", {"a"}},
         {std::string("a\0b\xE4", 4), {std::string("a\0b\xE4", 4)}},
     };
@@ -53,4 +55,4 @@ TEST(LineReader, UnreadableFilesRaiseTheCourseError)
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
+}  // namespace

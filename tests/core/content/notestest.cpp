@@ -1,6 +1,6 @@
+#include "core/content/notes.h"
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"
-#include "core/content/notes.h"
 #include "tempcourse.h"
 
 #include <gtest/gtest.h>
@@ -34,22 +34,18 @@ TEST(Notes, Lookup)
 {
     const Notes notes = loaded("ejus|\r\neius\r\n"
                                "quum.\r\ncum\r\n"
-                               "quum?\r\nquom\r\n"      // the same key again: the later pair wins
+                               "quum?\r\nquom\r\n"  // the same key again: the later pair wins
                                "R\xF6ma|\r\nRoma\r\n"
-                               "x\r\nnever\r\n"         // one character: matches nothing
-                               "\r\nnever\r\n"          // empty key: matches nothing
+                               "x\r\nnever\r\n"  // one character: matches nothing
+                               "\r\nnever\r\n"  // empty key: matches nothing
                                "nihil|\r\nnil\r\n"
-                               "nihil|\r\n");           // ... even when the later answer is empty
+                               "nihil|\r\n");  // ... even when the later answer is empty
     const std::pair<std::string, std::string> cases[] = {
-        {"ejus", "eius"},
-        {"ejus|", ""},   // the whole key line does not match
-        {"eju", ""},
-        {"Ejus", ""},    // case-sensitive
-        {"quum", "quom"},
-        {"R\xF6ma", "Roma"},
-        {"Roma", ""},    // a long vowel is its own byte
-        {"nihil", ""},
-        {"", ""},
+        {"ejus", "eius"}, {"ejus|", ""},  // the whole key line does not match
+        {"eju", ""},      {"Ejus", ""},  // case-sensitive
+        {"quum", "quom"}, {"R\xF6ma", "Roma"},
+        {"Roma", ""},  // a long vowel is its own byte
+        {"nihil", ""},    {"", ""},
     };
     for (const auto &[typed, replacement] : cases)
         EXPECT_EQ(notes.lookup(typed), replacement) << typed;
@@ -78,4 +74,4 @@ TEST(Notes, MissingAndUnreadableFiles)
     EXPECT_EQ(notes.count, 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "core/content/courseerror.h"
 #include "core/content/rtfreader.h"
+#include "core/content/courseerror.h"
 #include "tempcourse.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +27,19 @@ TEST(RtfReader, Text)
         {rtf("no par at the end"), "no par at the end"},
         {rtf("x\\par\\par y\\par "), "x\n\ny"},
         {rtf("line\r\nends\ncarry no text"), "lineendscarry no text"},
-        {rtf("\\\\ \\{ \\} a\\~b c\\-d e\\_f"), "\\ { } a\xC2\xA0" "b cd e\xE2\x80\x91" "f"},
+        {rtf("\\\\ \\{ \\} a\\~b c\\-d e\\_f"), "\\ { } a\xC2\xA0"
+                                                "b cd e\xE2\x80\x91"
+                                                "f"},
         // \'hh bytes through Windows-1252: long vowels stay the course's Latin-1 letters.
-        {rtf("R\\'f6ma \\'e4\\'c4\\'ff \\'80\\'93\\'94 \\'zz \\'4"), "R\xC3\xB6ma \xC3\xA4\xC3\x84\xC3\xBF \xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D zz "},
+        {rtf("R\\'f6ma \\'e4\\'c4\\'ff \\'80\\'93\\'94 \\'zz \\'4"),
+         "R\xC3\xB6ma \xC3\xA4\xC3\x84\xC3\xBF \xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D zz "},
         // \uN with its fallback skipped: one character by default, \ucN otherwise.
         {rtf("R\\u333?ma \\uc2\\u299\\'3f\\'3fn \\uc0\\u257 x"), "R\xC5\x8Dma \xC4\xABn \xC4\x81x"},
         {rtf("\\u-200?"), "\xEF\xBC\xB8"},
         {rtf("\\uc0 \\u55357\\u56832 ok \\u56832 lone"), "\xF0\x9F\x98\x80ok \xEF\xBF\xBDlone"},
         // A fallback never reaches past its group.
-        {rtf("{\\uc3\\u257}bc"), "\xC4\x81" "bc"},
+        {rtf("{\\uc3\\u257}bc"), "\xC4\x81"
+                                 "bc"},
         {rtf("\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote"),
          "\xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D"},
         // Tables come out as tab-separated lines.
@@ -58,10 +62,10 @@ TEST(RtfReader, Text)
 
 TEST(RtfReader, CharacterFormatting)
 {
-    const RichText doc = RtfReader::read(rtf(
-        "plain {\\b bold}{\\i italic}{\\ul under}{\\ulw word}{\\ul\\ulnone off}"
-        "{\\cf1 red}{\\cf2 green}{\\cf0 auto}{\\b\\cf9 none}{\\f1\\fs30 arial}{\\f7 unknown}"
-        "\\b\\i b{\\plain reset}\\b0 i\\i0 x"));
+    const RichText doc =
+        RtfReader::read(rtf("plain {\\b bold}{\\i italic}{\\ul under}{\\ulw word}{\\ul\\ulnone off}"
+                            "{\\cf1 red}{\\cf2 green}{\\cf0 auto}{\\b\\cf9 none}{\\f1\\fs30 arial}{\\f7 unknown}"
+                            "\\b\\i b{\\plain reset}\\b0 i\\i0 x"));
     ASSERT_EQ(doc.paragraphs.size(), 1u);
     const auto &runs = doc.paragraphs[0].runs;
     auto run = [&runs](const std::string &text) {
@@ -96,16 +100,17 @@ TEST(RtfReader, FontAndColourTables)
 {
     // Entries written without their own groups, names with escapes and alternates,
     // a colour table whose first entry is a colour.
-    const RichText doc = RtfReader::read(
-        "{\\rtf1\\mac\\deff2{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fnil Gr\\'e6co{\\*\\falt G};"
-        "{\\f2{\\*\\panose 0000}scrivana;}}{\\colortbl\\red1\\green2\\blue3;;}"
-        "a{\\f0 b}{\\f1 c}{\\cf0 d}{\\cf1 e}}");
+    const RichText doc =
+        RtfReader::read("{\\rtf1\\mac\\deff2{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fnil Gr\\'e6co{\\*\\falt G};"
+                        "{\\f2{\\*\\panose 0000}scrivana;}}{\\colortbl\\red1\\green2\\blue3;;}"
+                        "a{\\f0 b}{\\f1 c}{\\cf0 d}{\\cf1 e}}");
     ASSERT_EQ(doc.paragraphs.size(), 1u);
     const auto &runs = doc.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].fontFace, "scrivana");
     EXPECT_EQ(runs[1].fontFace, "Helvetica");
-    EXPECT_EQ(runs[2].fontFace, "Gr\xC3\xA6" "co");
+    EXPECT_EQ(runs[2].fontFace, "Gr\xC3\xA6"
+                                "co");
     EXPECT_EQ(runs[3].colour, (Colour{1, 2, 3}));
     EXPECT_FALSE(runs[4].colour);
 }
@@ -120,13 +125,12 @@ TEST(RtfReader, DocumentWithoutFontsUsesTheBoxDefaults)
 
 TEST(RtfReader, ParagraphFormatting)
 {
-    const RichText doc = RtfReader::read(rtf(
-        "\\qc\\li720\\ri360\\fi-180\\sb120\\sa80 centred\\par "
-        "still centred\\par "
-        "\\pard left\\par "
-        "\\qr right{\\ql group}\\par "
-        "\\pard\\qj\\li-99999999 just\\par "
-        "\\pard{\\fs40\\par}"));
+    const RichText doc = RtfReader::read(rtf("\\qc\\li720\\ri360\\fi-180\\sb120\\sa80 centred\\par "
+                                             "still centred\\par "
+                                             "\\pard left\\par "
+                                             "\\qr right{\\ql group}\\par "
+                                             "\\pard\\qj\\li-99999999 just\\par "
+                                             "\\pard{\\fs40\\par}"));
     ASSERT_EQ(doc.paragraphs.size(), 6u);
     const RichTextParagraph &p = doc.paragraphs[0];
     EXPECT_EQ(p.alignment, Alignment::Centre);
@@ -226,11 +230,12 @@ TEST(RtfReader, PlainDocumentWrittenByLibreOffice)
 // The course's own margin notes: the course face, bold, italic and a colour.
 TEST(RtfReader, CourseMarginNote)
 {
-    const RichText doc = RtfReader::read(
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 scrivana;}{\\f1\\fswiss\\fcharset0 Arial;}}\r\n"
-        "{\\colortbl;\\red0\\green0\\blue0;\\red150\\green20\\blue20;}\r\n"
-        "\\viewkind4\\uc1\\pard\\sa80\\f0\\fs24\\cf1 \\b esse\\b0  \\i to be\\i0\\par\r\n"
-        "R\\'f6ma in \\'cftali\\'e4 \\cf2 est\\cf1 .\\par\r\n}\r\n");
+    const RichText doc =
+        RtfReader::read("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 "
+                        "scrivana;}{\\f1\\fswiss\\fcharset0 Arial;}}\r\n"
+                        "{\\colortbl;\\red0\\green0\\blue0;\\red150\\green20\\blue20;}\r\n"
+                        "\\viewkind4\\uc1\\pard\\sa80\\f0\\fs24\\cf1 \\b esse\\b0  \\i to be\\i0\\par\r\n"
+                        "R\\'f6ma in \\'cftali\\'e4 \\cf2 est\\cf1 .\\par\r\n}\r\n");
     ASSERT_EQ(doc.plainText(), "esse to be\nR\xC3\xB6ma in \xC3\x8Ftali\xC3\xA4 est.");
     const auto &runs = doc.paragraphs[1].runs;
     ASSERT_EQ(runs.size(), 3u);
@@ -255,8 +260,9 @@ TEST(RtfReader, HostileInputIsBounded)
     EXPECT_EQ(RtfReader::read("{\\rtf1 a\\").plainText(), "a");
     EXPECT_EQ(RtfReader::read("{\\rtf1 a\\'4").plainText(), "a");
     EXPECT_EQ(RtfReader::read("{\\rtf1 a\\bin99999999999 b}").plainText(), "a");
-    EXPECT_EQ(RtfReader::read("{\\rtf1 a\\u99999999999?b\\u-99999999?c}").plainText(),
-              "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(RtfReader::read("{\\rtf1 a\\u99999999999?b\\u-99999999?c}").plainText(), "a\xEF\xBF\xBD"
+                                                                                       "b\xEF\xBF\xBD"
+                                                                                       "c");
     EXPECT_EQ(RtfReader::read("{\\rtf1 \\" + std::string(100000, 'x') + "1 after}").plainText(), "after");
 
     // Sizes: text, paragraphs, runs, fonts and colours stop at their caps.
@@ -291,4 +297,4 @@ TEST(RtfReader, Files)
     EXPECT_THROW(RtfReader::readFile(course.dir() + "/exmarg/dir.rtf"), CourseError);
 }
 
-} // namespace
+}  // namespace

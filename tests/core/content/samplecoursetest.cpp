@@ -47,4 +47,4 @@ TEST(SampleCourse, EveryExerciseLoads)
     EXPECT_GT(exercises, 0);
 }
 
-} // namespace
+}  // namespace

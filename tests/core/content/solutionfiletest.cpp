@@ -18,9 +18,12 @@ TEST(SolutionFile, EntriesWithTheLinesTheyStartOn)
         std::vector<SolutionEntry> entries;
     } cases[] = {
         {"one a line", "a\r\n b\t\r\n\r\n", {{"a", "", false, 1}, {"b", "", false, 2}, {"", "", false, 3}}},
-        {"a two-answer entry takes three lines", "a\r\n\xA3\r\nb\r\nc\r\nd\r\n",
+        {"a two-answer entry takes three lines",
+         "a\r\n\xA3\r\nb\r\nc\r\nd\r\n",
          {{"a", "", false, 1}, {"b", "c", true, 2}, {"d", "", false, 5}}},
-        {"a marker with a blank beside it is an answer", "\xA3 \r\nx\r\n", {{"\xA3", "", false, 1}, {"x", "", false, 2}}},
+        {"a marker with a blank beside it is an answer",
+         "\xA3 \r\nx\r\n",
+         {{"\xA3", "", false, 1}, {"x", "", false, 2}}},
         {"a marker on the last line", "a\r\n\xA3\r\n", {{"a", "", false, 1}, {"", "", true, 2}}},
         {"a marker on the last line but one", "\xA3\r\nb", {{"b", "", true, 1}}},
         {"nothing after the end of file", "a\x1A\r\nb\r\n", {{"a", "", false, 1}}},
@@ -42,4 +45,4 @@ TEST(SolutionFile, ReadsEveryEntryWhateverTheLoaderKeeps)
     EXPECT_TRUE(entries.back().twoAnswers);
 }
 
-} // namespace
+}  // namespace

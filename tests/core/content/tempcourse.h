@@ -13,8 +13,7 @@ class TempCourse
 {
 public:
     explicit TempCourse(const std::string &name)
-        : m_dir(std::filesystem::temp_directory_path() /
-                ("calventa-" + name + "-" + std::to_string(::getpid())))
+        : m_dir(std::filesystem::temp_directory_path() / ("calventa-" + name + "-" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "exdata");
@@ -43,4 +42,4 @@ private:
     std::filesystem::path m_dir;
 };
 
-} // namespace calventa
+}  // namespace calventa

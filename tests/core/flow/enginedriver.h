@@ -76,4 +76,4 @@ struct EngineDriver
     }
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -172,4 +172,4 @@ TEST(Navigation, AMissingExerciseAfterAReadThroughOneWaitsToo)
     EXPECT_EQ(d.rows(), std::vector<std::string>(10));
 }
 
-} // namespace
+}  // namespace

@@ -73,9 +73,9 @@ TEST(QuestionCycle, ReadThroughShowsLinesAndAnswersAndTurnsPagesByItself)
     EXPECT_EQ(d.colour(2), Colours::green);
     // A line of 70 characters or more takes the rows it is wrapped into.
     d.engine.keyDown('A');
-    EXPECT_EQ(d.rows(5), (Rows{"Ubi est Roma?", "In Itali\xe4.",
-                               "Quid est hoc? Hoc est exemplum longum quod in tres versus non cadit sed in ",
-                               "duos. ", ""}));
+    EXPECT_EQ(d.rows(5),
+              (Rows{"Ubi est Roma?", "In Itali\xe4.",
+                    "Quid est hoc? Hoc est exemplum longum quod in tres versus non cadit sed in ", "duos. ", ""}));
     EXPECT_EQ(d.colour(3), Colours::black);
     d.engine.keyDown('A');
     EXPECT_EQ(d.row(5), "Exemplum.");
@@ -194,4 +194,4 @@ TEST(QuestionCycle, SkipButtonInReadThroughGoesToTheLineAfter)
     EXPECT_EQ(d.row(4), "Exemplum.");
 }
 
-} // namespace
+}  // namespace

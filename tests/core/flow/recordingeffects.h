@@ -14,7 +14,10 @@ class RecordingEffects : public Effects
 public:
     std::vector<std::string> log;
 
-    void openCue(Player player, const std::string &path) override { log.push_back("open " + name(player) + " " + file(path)); }
+    void openCue(Player player, const std::string &path) override
+    {
+        log.push_back("open " + name(player) + " " + file(path));
+    }
     void playCue(Player player) override { log.push_back("play " + name(player)); }
     void showTable(int tableType, const std::string &path) override
     {
@@ -49,4 +52,4 @@ private:
     }
 };
 
-} // namespace calventa
+}  // namespace calventa

@@ -69,4 +69,4 @@ TEST(BitmapFile, ReadsTheFileOnDisk)
     EXPECT_EQ(BitmapFile::defectOfFile(pages + "missing.bmp"), "the file cannot be read");
 }
 
-} // namespace
+}  // namespace

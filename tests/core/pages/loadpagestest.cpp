@@ -33,4 +33,4 @@ TEST(LoadPages, FindsThePageWithoutRegardToCaseAndSkipsAMissingOne)
     EXPECT_EQ(effects.pages[0], course + "/EXPAGES/Index2.BMP");
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ TEST(PageGeometry, OuterSizeFollowsTheBitmapUpTo700High)
         int width, height;
         int outerWidth, outerHeight;
     } cases[] = {
-        {600, 500, 625, 540}, {600, 659, 625, 699}, {600, 660, 625, 700},
+        {600, 500, 625, 540},  {600, 659, 625, 699},   {600, 660, 625, 700},
         {600, 1000, 625, 700}, {1500, 200, 1525, 240}, {1, 1, 26, 41},
     };
     for (const auto &c : cases) {
@@ -50,4 +50,4 @@ TEST(PageTable, FortyTwoPagesWithSubmenusTogether)
     }
 }
 
-} // namespace
+}  // namespace

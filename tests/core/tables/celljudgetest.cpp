@@ -1,5 +1,5 @@
-#include "recordingeffects.h"
 #include "core/tables/celljudge.h"
+#include "recordingeffects.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +28,21 @@ TEST(CellJudge, RuleTable)
         {"amic\xE4", "Amica", true, right},  // lowered first
         {"amic\xE4", "AMIC\xE4", true, silent},
         {"amic\xE4", "  amic\xE4\t", true, silent},  // trimmed first
-        {"amic\xE4", " \x01" "amica\r\n", true, right},
+        {"amic\xE4",
+         " \x01"
+         "amica\r\n",
+         true, right},
         {"amic\xE4", "amic", false, silent},
         {"amic\xE4", "amicae", false, silent},
         {"amic\xE4", "amic\xE4 x", false, silent},
         // Same length: all positions are looked at, one cue for the whole.
-        {"amic\xE4", "bmica", false, wrong},   // first letter wrong
-        {"amic\xE4", "amicx", false, wrong},   // only the last letter wrong
-        {"amica", "amic\xE4", false, wrong},   // long typed for short
+        {"amic\xE4", "bmica", false, wrong},  // first letter wrong
+        {"amic\xE4", "amicx", false, wrong},  // only the last letter wrong
+        {"amica", "amic\xE4", false, wrong},  // long typed for short
         {"amic\xE4", "amic\xC4", false, wrong},  // capital long vowel is not lowered
         {"\xEB\xEF\xF6\xFC", "eiou", true, right},
-        {"\xFF", "y", false, wrong},           // not y for ÿ
-        {"\xC4", "a", false, wrong},           // not a plain vowel for a capital long one
+        {"\xFF", "y", false, wrong},  // not y for ÿ
+        {"\xC4", "a", false, wrong},  // not a plain vowel for a capital long one
         // The solution is taken as it stands.
         {"Roma", "Roma", false, wrong},
         {"Roma", "roma", false, wrong},
@@ -61,4 +64,4 @@ TEST(CellJudge, RuleTable)
     }
 }
 
-} // namespace
+}  // namespace

@@ -21,4 +21,4 @@ public:
     void showPage(const std::string &) override {}
 };
 
-} // namespace calventa
+}  // namespace calventa

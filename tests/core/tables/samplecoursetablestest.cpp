@@ -2,10 +2,10 @@
 #include "core/content/latintext.h"
 #include "core/content/linereader.h"
 #include "core/ports/screenmodel.h"
-#include "recordingeffects.h"
 #include "core/tables/tablelayout.h"
 #include "core/tables/tablelist.h"
 #include "core/tables/tablemodel.h"
+#include "recordingeffects.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +53,4 @@ TEST(SampleCourse, EveryListedTableFitsItsWindow)
     EXPECT_GT(tables, 0);
 }
 
-} // namespace
+}  // namespace

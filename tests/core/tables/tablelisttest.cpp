@@ -1,9 +1,9 @@
+#include "core/tables/tablelist.h"
+#include "content/tempcourse.h"
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"
-#include "content/tempcourse.h"
 #include "core/ports/screenmodel.h"
 #include "recordingeffects.h"
-#include "core/tables/tablelist.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,10 @@ TEST(TableList, ReadingTheListFile)
         {"an empty line between numbers adds nothing", "3\r\n\r\n\r\n7\r\n", {3, 7}},
         {"text after the number is ignored", "4 tables\r\n  12\tx y\r\n", {4, 12}},
         {"signs", "+5\r\n-2\r\n", {5, -2}},
-        {"the end-of-file byte", "5\r\n\x1A" "6\r\n", {5}},
+        {"the end-of-file byte",
+         "5\r\n\x1A"
+         "6\r\n",
+         {5}},
         {"empty file", "", {}},
         {"at most ten numbers", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"a bad eleventh line is not read", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\nx\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
@@ -112,7 +115,10 @@ TEST(TableList, ShowAllWalksTheList)
         std::vector<std::pair<int, std::string>> shown;
         std::string lastPath;
     } cases[] = {
-        {"an unknown type is skipped", "8\r\n5\r\n3\r\n", {{5, dir + "tab5.txt"}, {3, dir + "TAB3.txt"}}, dir + "TAB3.txt"},
+        {"an unknown type is skipped",
+         "8\r\n5\r\n3\r\n",
+         {{5, dir + "tab5.txt"}, {3, dir + "TAB3.txt"}},
+         dir + "TAB3.txt"},
         {"a missing table ends the walk", "5\r\n9\r\n4\r\n", {{5, dir + "tab5.txt"}}, dir + "tab9.txt"},
         {"an empty table file is type 0", "0\r\n4\r\n", {{4, dir + "tab4.txt"}}, dir + "tab4.txt"},
     };
@@ -138,4 +144,4 @@ TEST(TableList, ShowAllWalksTheList)
     EXPECT_EQ(effects.tables.size(), 1u);
 }
 
-} // namespace
+}  // namespace

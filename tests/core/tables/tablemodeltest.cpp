@@ -1,7 +1,7 @@
-#include "core/content/courseerror.h"
-#include "recordingeffects.h"
-#include "core/tables/tablelayout.h"
 #include "core/tables/tablemodel.h"
+#include "core/content/courseerror.h"
+#include "core/tables/tablelayout.h"
+#include "recordingeffects.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ TEST(TableModel, LayoutsMatchTheirFiles)
     {
         int type, cells, stems, stemLines, solutions, lines;
     } layouts[] = {
-        {1, 30, 30, 1, 30, 33}, {2, 20, 20, 20, 22, 44}, {3, 10, 10, 10, 10, 22},
-        {4, 9, 9, 1, 9, 12},    {5, 20, 20, 20, 22, 44}, {6, 6, 6, 6, 6, 14}, {7, 11, 6, 6, 11, 19},
+        {1, 30, 30, 1, 30, 33},  {2, 20, 20, 20, 22, 44}, {3, 10, 10, 10, 10, 22}, {4, 9, 9, 1, 9, 12},
+        {5, 20, 20, 20, 22, 44}, {6, 6, 6, 6, 6, 14},     {7, 11, 6, 6, 11, 19},
     };
     for (const auto &l : layouts) {
         const TableLayout *layout = TableLayout::forType(l.type);
@@ -207,4 +207,4 @@ TEST(TableModel, EnterMovesOnUnlessTheCellIsWrong)
     EXPECT_EQ(tab1.nextCell(29), 30);
 }
 
-} // namespace
+}  // namespace
