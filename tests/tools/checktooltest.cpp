@@ -213,8 +213,9 @@ TEST(CheckTool, NamesTheFileAndLineOfEveryFault)
             }
         }
         EXPECT_TRUE(found) << "expected " << fault.finding << " in\n" << result.output;
-        if (fault.status == 0)
+        if (fault.status == 0) {
             EXPECT_NE(result.output.find(": 0 errors, 1 warning;"), std::string::npos) << result.output;
+        }
     }
 }
 
