@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/commandline.h"
 #include "app/programwindows.h"
 #include "gui/errorbox.h"
 #include "gui/mainwindow.h"
@@ -7,6 +11,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -14,6 +19,17 @@ using namespace calventa;
 
 int main(int argc, char *argv[])
 {
+    // Before any window system is touched: these answer without a display.
+    const CommandLine command = CommandLine::parse(argc, argv);
+    switch (command.action) {
+    case CommandLine::Action::Help: std::fputs(CommandLine::help().c_str(), stdout); return 0;
+    case CommandLine::Action::Version: std::fputs(CommandLine::version(qVersion()).c_str(), stdout); return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "calventa: %s\nTry 'calventa --help' for more information.\n", command.error.c_str());
+        return 2;
+    case CommandLine::Action::Run: break;
+    }
+
     QApplication app(argc, argv);
     // The application title, "Calventa", is not made the display name: Qt
     // would append that to every window's caption ("CALVENTA — Calventa").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calventa-check COURSEDIR: checks a course directory the way the program reads
 // it and prints one line per finding, then a summary. Exit status 0 when the
 // course has no errors (warnings allowed), 1 when it has, 2 on bad usage.
@@ -16,12 +19,41 @@
 
 using namespace calventa;
 
+namespace {
+
+const char usage[] = "Usage: calventa-check COURSEDIR\n"
+                     "Check a course directory of the Calventa Latin drill program the way the program\n"
+                     "reads it: the exercises, solutions, notes, margin notes, tables, pages, sounds and\n"
+                     "font. Prints one line per finding, FILE:LINE: error|warning: what is wrong: what\n"
+                     "the program will do with it, then a summary. Nothing in the course is changed.\n"
+                     "\n"
+                     "Options:\n"
+                     "  -h, --help      show this help and exit\n"
+                     "  -v, --version   show the version and exit\n"
+                     "\n"
+                     "Exit status: 0 when the course has no errors (warnings allowed), 1 when it has\n"
+                     "errors, 2 on bad usage.\n";
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
-    if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: calventa-check COURSEDIR\n"
-                             "Checks the exercises, solutions, notes, margin notes, tables, pages, sounds\n"
-                             "and font of a course directory; exit status 1 when it has errors.\n");
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && (first == "--version" || first == "-v")) {
+        std::puts("calventa-check " CALVENTA_VERSION);
+        return 0;
+    }
+    if (argc == 2 && first.size() > 1 && first[0] == '-') {
+        std::fprintf(stderr, "calventa-check: unknown option '%s'\nTry 'calventa-check --help' for more information.\n",
+                     first.c_str());
+        return 2;
+    }
+    if (argc != 2) {
+        std::fputs(usage, stderr);
         return 2;
     }
     std::string directory = argv[1];
