@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long fuzzing run of every target, one after another, at low priority:
 #   fuzz/campaign.sh BUILD-DIR SECONDS [TARGET[:SECONDS]...]
 # Each target stops at ten million executions or after its seconds. The

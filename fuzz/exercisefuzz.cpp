@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An exercise file: loaded, asked line by line and answered to its end.
 #include "core/ports/silenteffects.h"
 #include "fuzz/enginewalk.h"

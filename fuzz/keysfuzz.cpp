@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key sequences on the sample course's first chapter: bytes as key codes into
 // the main window's key handler, with ">>" and the exercise buttons mixed in.
 #include "core/ports/silenteffects.h"

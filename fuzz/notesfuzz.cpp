@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A notes file: loaded, then every key and answer of it looked up.
 #include "core/content/courseerror.h"
 #include "core/content/coursepaths.h"

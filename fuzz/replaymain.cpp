@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over stored inputs without the fuzzing engine: the files
 // named, and every file under the folders named. Used to replay the crashes
 // found so far in every build, sanitized or not.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A margin note: read as RTF, or as plain text when it is not RTF.
 #include "core/content/rtfreader.h"
 

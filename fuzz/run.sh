@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target of a fuzz build on a fresh copy of its seeds:
 #   fuzz/run.sh BUILD-DIR TARGET [libFuzzer options...]
 # Crashing inputs are kept in BUILD-DIR/fuzz/artifacts.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the seed inputs of one fuzz target into a folder: the fixture courses,
 # the sample course's text files (as built for fuzzing) and the stored crashes.
 set -euo pipefail

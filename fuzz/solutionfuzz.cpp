@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A solution file under an exercise with gaps, two-answer gaps and a gap group:
 // loaded, then every gap answered wrongly until its solution is shown.
 #include "core/ports/silenteffects.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A table file for one layout (CALVENTA_TABLE_TYPE): loaded as the table window
 // loads it, then every cell filled and judged on leaving it and on Enter. The
 // input is the table file, then optionally a NUL byte and the cell texts, one a

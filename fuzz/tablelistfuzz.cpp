@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A chapter's table list: read at chapter change, then walked by TAB through the
 // table files it names (the fixture tables of every layout).
 #include "core/content/courseerror.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rooms include downward only: core/ nothing but itself and the standard
 # library (with the system's POSIX headers), platform/ nothing of gui/ or app/,
 # gui/ nothing of app/. Prints every include that points upward.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of a key press in the engine, over every gap exercise of a course
 // worked by key codes. The course is CALVENTA_BENCH_COURSE when set, else the
 // built sample course, else the fixture course of the tests.

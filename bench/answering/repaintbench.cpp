@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time from a key press in the main window to the repainted question row,
 // offscreen: a letter and a Backspace in turn, each one event through the
 // window's key handler, the engine and the render, until the row's label has

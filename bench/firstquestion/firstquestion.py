@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up to the first question shown, and peak memory: the program against the floor.
 
 Usage: firstquestion.py BUILD_DIR COURSE_DIR [RUNS]

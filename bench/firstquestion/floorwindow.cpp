@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: a bare Qt window of the main window's size with one line of text,
 // timed to the first paint of that line.
 #include "firstpaint.h"

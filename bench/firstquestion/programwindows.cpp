@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as its entry makes it: the nine windows, the main one
 // shown, timed to the first paint of the first question row with text; the
 // memory is taken once the other eight windows are made after that paint.

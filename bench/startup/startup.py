@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the program's windows with and without the web engine.
 
 Usage: startup.py BUILD_DIR COURSE_DIR [RUNS]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program's windows as the program does and reports, on one line,
 // the wall-clock time when the main window was first shown with its first
 // question, the process's peak resident memory and the resident memory of its

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the text files of the course from their UTF-8 sources.
 
 Exercises (exercises/capN.txt) are written with their answers in place:

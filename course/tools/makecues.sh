@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the three cues of the course: right.MP3 (a soft rising chime),
 # wrong.MP3 (a low falling double tone) and pagina.wav (a rustling page turn).
 set -eu

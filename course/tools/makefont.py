@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the course font: EB Garamond 12 renamed to "scrivana", with the eleven
 Latin-1 diaeresis letters drawn as the long (macron) vowels the course writes
 with them."""

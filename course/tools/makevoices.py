@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Speaks the course's announcements with espeak-ng's Latin voice: the welcome,
 one per chapter (cap1.wav ... cap35.wav: "Capitulum prīmum" ...) and one per
 exercise number from 2 on (exc2.wav ... exc20.wav: "Exercitium secundum" ...).

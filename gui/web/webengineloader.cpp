@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gui/web/webengineloader.h"
 
 #include "core/content/courseerror.h"

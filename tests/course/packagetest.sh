@@ -1,8 +1,11 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Calventa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian packages (calventa, and calventa-web with the web window's
 # engine), unpacks them into a scratch root and checks what a learner gets:
-# the files in their places, valid desktop metadata, a clean sample course, no
-# web engine at start-up, and the installed program starting in its sample
+# the files in their places, lintian's verdict, the copyright files, changelogs
+# and man pages, valid desktop metadata, a clean sample course, no web engine
+# at start-up, and the installed program starting in its sample
 # course (and in an empty folder, where it finds no course), staying up and
 # leaving on SIGTERM.
 #   packagetest.sh BUILD_DIR
@@ -46,6 +49,23 @@ plugin=$(find "$root/usr/lib" -name calventa_web.so)
 [ -n "$plugin" ] || fail "web plugin not installed"
 if ldd "$plugin" | grep -q "not found"; then fail "the web plugin's libraries are not all there"; fi
 file "$root/usr/share/icons/hicolor/256x256/apps/$id.png" | grep -q "256 x 256" || fail "icon size"
+
+# What a distribution asks of a package: lintian finds nothing but the
+# placeholder contact address, while it is the placeholder.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+lintian --tag-display-limit 0 "$deb" "$webdeb" >"$scratch/lintian.log" 2>&1 || true
+allowed='^$'
+case $maintainer in *@localhost*) allowed='bogus-mail-host' ;; esac
+if grep -E '^[EW]: ' "$scratch/lintian.log" | grep -vE "$allowed"; then fail "lintian"; fi
+echo "lintian: clean (maintainer $maintainer)"
+for p in calventa calventa-web; do
+    for f in copyright changelog.gz; do
+        [ -s "$root/usr/share/doc/$p/$f" ] || fail "usr/share/doc/$p/$f not installed"
+    done
+done
+for page in calventa calventa-check calventa-sample; do
+    man -P cat -M "$root/usr/share/man" "$page" 2>/dev/null | grep -q -- "--version" || fail "man $page"
+done
 
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry"

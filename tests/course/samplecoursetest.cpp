@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bundled sample course, as the build makes it, checked against the
 // formats the program reads and against what a newcomer needs from it.
 #include "tools/coursecheck.h"

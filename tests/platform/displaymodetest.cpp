@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program on a real X server that can change its mode (Xtigervnc)
 // and watches the screen size from outside with xrandr, as a user would.
 #include "tests/platform/testcourse.h"

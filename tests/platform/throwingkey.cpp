@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into a copy of the program for the display-mode tests: F12 throws an
 // error out of an event handler, as a fault of the program would, and F11
 // makes the program crash with SIGSEGV from inside.

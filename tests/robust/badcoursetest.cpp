@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on course directories damaged one fault at a time, as copies from
 // worn discs are: it opens, works the first exercise or shows the "Calventa"
 // box, stays alive, and never changes a byte of the course directory.

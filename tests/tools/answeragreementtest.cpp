@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker and the program judge a typed answer alike. The checker's notes
 // in use are its judgement: a note counts when the program rejects what its key
 // types and takes the note's replacement instead. An engine on the same tiny

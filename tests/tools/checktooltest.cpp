@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calventa-check on copies of the built sample course, each with one fault an
 // author could make: the tool names the file and line, says what the program
 // will do, and ends with status 1 for an error and 0 for a mere warning.

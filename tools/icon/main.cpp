@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // icon MOSAIC.jpg OUT.png SIZE: the program's icon, a square cut from the
 // middle of the guard-dog mosaic and scaled to SIZE pixels.
 #include <QGuiApplication>

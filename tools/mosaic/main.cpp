@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lays a chained guard dog as a floor mosaic: the figure is first painted in
 // flat colour classes, then every tessera takes the class found under it and a
 // stone colour of that class, set in grout with a little irregularity.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the course's reference pages: each page source (UTF-8 text with a
 // little markup) becomes a 24-bit BMP drawn in the course font.
 //

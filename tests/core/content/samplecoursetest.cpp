@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calventa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/content/coursepaths.h"
 #include "core/content/exercise.h"
 #include "core/content/notes.h"
