@@ -6,6 +6,7 @@
 #include "core/content/latintext.h"
 #include "core/flow/engine.h"
 #include "core/pages/pagetable.h"
+#include "gui/chaptermenu.h"
 #include "gui/errorbox.h"
 #include "gui/infobox.h"
 #include "gui/marginview.h"
@@ -16,13 +17,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QWidgetAction>
 
 // The pictures live in the static library, which the linker would drop unasked;
 // Qt sets a resource up outside any namespace.
@@ -32,11 +31,6 @@ namespace calventa {
 
 namespace {
 
-const char *const chapterCaptions[Navigation::chapterCount] = {
-    "I",    "II",   "III",   "IV",     "V",    "VI",    "VII",  "VIII",  "IX",     "X",     "XI",    "XII",
-    "XIII", "XIV",  "XV",    "XVI",    "XVII", "XVIII", "XIX",  "XX",    "XXI",    "XXII",  "XXIII", "XXIV",
-    "XXV",  "XXVI", "XXVII", "XXVIII", "XXIX", "XXX",   "XXXI", "XXXII", "XXXIII", "XXXIV", "XXXV"};
-constexpr int chaptersInFirstColumn = 18;  // the second column begins with "XIX"
 
 const QColor background(255, 249, 234);
 
@@ -249,10 +243,11 @@ void MainWindow::buildMenus()
     info->addAction(QStringLiteral("INFO"), this, [this] { showInfo(); })->setObjectName(QStringLiteral("INFO2"));
     info->addAction(QStringLiteral("EXIT"), this, [this] { quit(); })->setObjectName(QStringLiteral("EXIT1"));
 
-    // The chapter menu lists its items in two columns, made when it first opens.
-    chapterMenu = bar->addMenu(QStringLiteral("CAPITVLVM"));
-    chapterMenu->setObjectName(QStringLiteral("CAPITVLVM1"));
-    connect(chapterMenu, &QMenu::aboutToShow, this, &MainWindow::buildChapterItems);
+    chapterMenu = new ChapterMenu(QStringLiteral("CAPITVLVM"), bar);
+    bar->addMenu(chapterMenu);
+    connect(chapterMenu, &QMenu::aboutToShow, this, [this] { chapterMenu->setLearnersChapter(m_engine.chapter()); });
+    connect(chapterMenu, &ChapterMenu::chapterChosen, this,
+            [this](int chapter) { handle([this, chapter] { m_engine.chooseChapter(chapter); }); });
 
     QMenu *index = bar->addMenu(QStringLiteral("INDEX"));
     index->setObjectName(QStringLiteral("INDEXGRAMMATICVS1"));
@@ -276,36 +271,6 @@ void MainWindow::buildMenus()
     QMenu *www = bar->addMenu(QStringLiteral("WWW"));
     www->setObjectName(QStringLiteral("WWW1"));
     www->addAction(QStringLiteral("WWW"), this, [this] { emit webRequested(); })->setObjectName(QStringLiteral("WWW2"));
-}
-
-void MainWindow::buildChapterItems()
-{
-    if (!chapterMenu->actions().isEmpty())
-        return;
-    auto *grid = new QWidget(chapterMenu);
-    // One style sheet for all the items.
-    grid->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; padding: 3px 24px 3px 12px; border: none; }"
-                       "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text); }"));
-    auto *layout = new QGridLayout(grid);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(0);
-    for (int n = 1; n <= Navigation::chapterCount; ++n) {
-        auto *item = new QPushButton(QString::fromLatin1(chapterCaptions[n - 1]), grid);
-        item->setObjectName(QStringLiteral("chapter%1").arg(n));
-        item->setFlat(true);
-        item->setFocusPolicy(Qt::NoFocus);
-        const int column = n <= chaptersInFirstColumn ? 0 : 1;
-        const int row = n <= chaptersInFirstColumn ? n - 1 : n - 1 - chaptersInFirstColumn;
-        layout->addWidget(item, row, column);
-        connect(item, &QPushButton::clicked, this, [this, n] {
-            chapterMenu->close();
-            handle([this, n] { m_engine.chooseChapter(n); });
-        });
-    }
-    auto *gridAction = new QWidgetAction(chapterMenu);
-    gridAction->setDefaultWidget(grid);
-    chapterMenu->addAction(gridAction);
 }
 
 void MainWindow::start()
@@ -375,9 +340,11 @@ void MainWindow::quit() { close(); }
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Every key counts: even one that types nothing ends a wait of the cycle.
+    // The key is taken here: an ignored key would travel on to the parent of
+    // the widget it was meant for, this window, and count twice.
     const int code = KeyMap::virtualKey(*event);
+    event->accept();
     handle([this, code] { m_engine.keyDown(code); });
-    QMainWindow::keyPressEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -388,8 +355,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         m_painted = true;
         QMetaObject::invokeMethod(this, &MainWindow::firstPainted, Qt::QueuedConnection);
     }
-    // The window sees every key before the focused control does.
-    if (event->type() == QEvent::KeyPress && watched != this && isActiveWindow()) {
+    // The window sees every key before the focused control does, the menu bar
+    // included when a menu was left with Escape or Alt was pressed alone. Only
+    // the window's own widgets get its keys, so no other window's key is taken.
+    if (event->type() == QEvent::KeyPress && watched != this) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this) {
             keyPressEvent(static_cast<QKeyEvent *>(event));

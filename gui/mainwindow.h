@@ -20,6 +20,7 @@ class QTextEdit;
 
 namespace calventa {
 
+class ChapterMenu;
 class Engine;
 class MarginView;
 
@@ -53,7 +54,7 @@ public:
     QPushButton *skipButton = nullptr;  // ">>"
     QPushButton *nextChapterButton = nullptr;  // "CAP +"
     QPushButton *previousChapterButton = nullptr;  // "CAP -"
-    QMenu *chapterMenu = nullptr;
+    ChapterMenu *chapterMenu = nullptr;
 
     int savedWidth = 0;
     int savedHeight = 0;
@@ -81,7 +82,6 @@ private:
     void start();
     void finish();
     void buildMenus();
-    void buildChapterItems();
     void buildRows();
     void buildMarkArea();
     void buildButtons();

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Calventa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "gui/chaptermenu.h"
 #include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/flow/engine.h"
 #include "tests/gui/programincourse.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
@@ -16,6 +18,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace calventa;
 
@@ -127,6 +131,56 @@ TEST_F(MainWindowTest, MenusAndExerciseButtons)
     for (QAction *a : form->findChildren<QAction *>())
         pageItems += a->objectName().startsWith(QStringLiteral("page_")) ? 1 : 0;
     EXPECT_EQ(pageItems, 42);
+}
+
+TEST_F(MainWindowTest, TheChapterMenuWorksFromTheKeyboard)
+{
+    using Keys = std::vector<Qt::Key>;
+    const struct
+    {
+        const char *what;
+        int from;  // the learner's chapter when the menu opens
+        Keys keys;
+        int chapter;  // the chapter chosen; 0: none, the menu stays open
+    } cases[] = {
+        {"Return with nothing highlighted chooses nothing", 1, {Qt::Key_Return}, 0},
+        {"the first arrow highlights the learner's chapter", 5, {Qt::Key_Down, Qt::Key_Return}, 5},
+        {"down the first column", 1, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 3},
+        {"down from XVIII to the top of the second column", 18, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}, 19},
+        {"right to the same row of the second column", 2, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, 20},
+        {"right from the last rows stops at XXXV", 18, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, 35},
+        {"left back to the first column", 30, {Qt::Key_Down, Qt::Key_Left, Qt::Key_Return}, 12},
+        {"up from I to XXXV", 1, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 35},
+        {"End, then up", 1, {Qt::Key_End, Qt::Key_Up, Qt::Key_Space}, 34},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        windows->engine().chooseChapter(c.from);
+        form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
+        ASSERT_TRUE(form->chapterMenu->isVisible());
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(form->chapterMenu, key);
+        if (c.chapter == 0) {
+            EXPECT_TRUE(form->chapterMenu->isVisible());
+            EXPECT_EQ(windows->engine().chapter(), c.from);
+            form->chapterMenu->close();
+            continue;
+        }
+        EXPECT_FALSE(form->chapterMenu->isVisible());
+        EXPECT_EQ(windows->engine().chapter(), c.chapter);
+    }
+    // The mouse moves the highlight too, so the keys go on from where it is.
+    windows->engine().chooseChapter(1);
+    form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
+    QTest::mouseMove(child<QPushButton>("chapter7"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(child<QPushButton>("chapter7"), &enter);
+    EXPECT_EQ(form->chapterMenu->highlighted(), 7);
+    QTest::keyClick(form->chapterMenu, Qt::Key_Down);
+    QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+    form->chapterMenu->grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/chapter-menu-keyboard.png"));
+    QTest::keyClick(form->chapterMenu, Qt::Key_Return);
+    EXPECT_EQ(windows->engine().chapter(), 8);
 }
 
 TEST_F(MainWindowTest, Screenshot)

@@ -5,6 +5,7 @@
 #include "app/programwindows.h"
 #include "core/content/latintext.h"
 #include "core/flow/engine.h"
+#include "gui/chaptermenu.h"
 #include "gui/mainwindow.h"
 #include "platform/coursefont.h"
 #include "tests/gui/programincourse.h"
