@@ -8,10 +8,15 @@
 #include "platform/coursefont.h"
 #include "tests/gui/programincourse.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,51 @@ TEST_F(AnsweringTest, ALongVowelFromTheLayoutAndTheSkipButton)
     QTest::mouseClick(form->skipButton, Qt::LeftButton);
     EXPECT_EQ(cues, (std::vector<Player>{Player::Page, Player::Wrong}));
     shot("answering-8-skip.png");
+}
+
+// Keys reach the window as the platform delivers them: to the window, which
+// hands them to its focus widget. A menu left with Escape, or a lone Alt, leaves
+// the focus on the menu bar; every key must still count exactly once.
+TEST_F(AnsweringTest, EveryKeyCountsOnceAfterTheMenuBarHadTheKeyboard)
+{
+    QWindow *window = form->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const struct
+    {
+        const char *what;
+        std::function<void()> leaveFocusOnTheMenuBar;
+    } ways[] = {
+        {"a menu opened with the mouse and left with Escape",
+         [&] {
+             QMenuBar *bar = form->menuBar();
+             QAction *index = nullptr;
+             for (QAction *a : bar->actions())
+                 index = a->text() == QStringLiteral("INDEX") ? a : index;
+             ASSERT_NE(index, nullptr);
+             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(index).center());
+             QWidget *popup = QApplication::activePopupWidget();
+             ASSERT_NE(popup, nullptr) << "the menu did not open";
+             QTest::keyClick(popup, Qt::Key_Escape);
+         }},
+        {"a lone Alt", [&] { QTest::keyClick(window, Qt::Key_Alt, Qt::AltModifier); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.what);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        way.leaveFocusOnTheMenuBar();
+        for (const Qt::Key key : {Qt::Key_G, Qt::Key_A, Qt::Key_I, Qt::Key_U, Qt::Key_S, Qt::Key_X})
+            QTest::keyClick(window, key);
+        EXPECT_EQ(rowText(2), QStringLiteral("gaiusx|_ et _ sunt."));
+        QTest::keyClick(window, Qt::Key_Backspace);
+        EXPECT_EQ(rowText(2), QStringLiteral("gaius|_ et _ sunt."));
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter opened a menu";
+        EXPECT_EQ(rowText(2), QStringLiteral("|_ et _ sunt.")) << "the answer was not judged";
+        EXPECT_TRUE(form->firstMarkLabel->isVisible() || form->secondMarkLabel->isVisible());
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
 }
 
 }  // namespace
