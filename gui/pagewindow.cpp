@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -68,7 +69,10 @@ void PageWindow::loadPage(const std::string &path)
     if (!defect.empty())
         throw CourseError("The page " + path + " cannot be shown: " + defect);
 
-    const PageGeometry g = PageGeometry::forBitmap(image.width(), image.height());
+    // A page larger than the screen opens no larger than the screen, and scrolls.
+    const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    const PageGeometry g =
+        PageGeometry::forBitmap(image.width(), image.height()).within(area.x(), area.y(), area.width(), area.height());
     picture->setPixmap(QPixmap::fromImage(image));
     picture->resize(image.size());
     // Every page opens at its top left corner.

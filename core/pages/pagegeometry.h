@@ -7,7 +7,7 @@ namespace calventa {
 
 // Where the page window stands and how large its outer frame is for a bitmap:
 // the picture plus room for the frame, never taller than 700 pixels, so a tall
-// page scrolls; there is no limit on the width.
+// page scrolls; there is no limit on the width but the screen's.
 struct PageGeometry
 {
     static constexpr int left = 60;
@@ -22,6 +22,11 @@ struct PageGeometry
     int height = 0;  // outer, frame included
 
     static PageGeometry forBitmap(int bitmapWidth, int bitmapHeight);
+
+    // The same window on a screen's area: never larger than the area (the
+    // scroll bars show the rest of the page), moved left and up only as far as
+    // it must to stay on it. An area of no size leaves the window as it is.
+    PageGeometry within(int areaLeft, int areaTop, int areaWidth, int areaHeight) const;
 };
 
 }  // namespace calventa

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -97,6 +98,24 @@ TEST(PageWindow, GeometryScrollingAndLookOnEveryShowing)
     // The next page opens at its top, whatever the last was scrolled to.
     window.loadPage(makePage(dir, 600, 1000).toStdString());
     EXPECT_EQ(window.scrollArea->verticalScrollBar()->value(), 0);
+}
+
+TEST(PageWindow, APageLargerThanTheScreenOpensNoLargerAndScrolls)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PageWindow window;
+    const QRect screen = window.screen()->availableGeometry();
+    const QString path = makePage(dir, screen.width() + 400, screen.height() + 400);
+    ModalCloser closer([&](QWidget *w) {
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << "frame " << w->frameGeometry().width() << "x"
+                                                         << w->frameGeometry().height();
+        EXPECT_TRUE(window.scrollArea->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(window.scrollArea->verticalScrollBar()->isVisible());
+        EXPECT_EQ(window.picture->size(), QSize(screen.width() + 400, screen.height() + 400));
+    });
+    window.showPage(path.toStdString());
+    EXPECT_EQ(closer.seen(), 1);
 }
 
 TEST(PageWindow, AFileThatIsNoBitmapIsAnErrorAndKeepsTheLastPage)

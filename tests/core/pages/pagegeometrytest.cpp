@@ -31,6 +31,33 @@ TEST(PageGeometry, OuterSizeFollowsTheBitmapUpTo700High)
     }
 }
 
+TEST(PageGeometry, NeverLargerThanTheScreen)
+{
+    const struct
+    {
+        const char *what;
+        int bitmapWidth, bitmapHeight;
+        int areaLeft, areaTop, areaWidth, areaHeight;
+        int x, y, width, height;
+    } cases[] = {
+        {"fits: stays at its place", 600, 500, 0, 0, 1024, 768, 60, 20, 625, 540},
+        {"too wide for 1024: as wide as the screen", 1200, 500, 0, 0, 1024, 768, 0, 20, 1024, 540},
+        {"a little too wide: moved left only as far as it must", 950, 500, 0, 0, 1024, 768, 49, 20, 975, 540},
+        {"too tall for a 600 screen", 600, 1000, 0, 0, 1024, 600, 60, 0, 625, 600},
+        {"both, on a screen area below a panel", 1200, 1000, 0, 32, 1024, 568, 0, 32, 1024, 568},
+        {"a second screen to the right", 600, 500, 1280, 0, 1024, 768, 1280, 20, 625, 540},
+        {"no screen known: as it is", 1200, 1000, 0, 0, 0, 0, 60, 20, 1225, 700},
+    };
+    for (const auto &c : cases) {
+        const PageGeometry g = PageGeometry::forBitmap(c.bitmapWidth, c.bitmapHeight)
+                                   .within(c.areaLeft, c.areaTop, c.areaWidth, c.areaHeight);
+        EXPECT_EQ(g.x, c.x) << c.what;
+        EXPECT_EQ(g.y, c.y) << c.what;
+        EXPECT_EQ(g.width, c.width) << c.what;
+        EXPECT_EQ(g.height, c.height) << c.what;
+    }
+}
+
 TEST(PageTable, FortyTwoPagesWithSubmenusTogether)
 {
     const auto &entries = PageTable::entries();
