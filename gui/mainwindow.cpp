@@ -357,8 +357,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     // The window sees every key before the focused control does, the menu bar
     // included when a menu was left with Escape or Alt was pressed alone. Only
-    // the window's own widgets get its keys, so no other window's key is taken.
-    if (event->type() == QEvent::KeyPress && watched != this) {
+    // the window's own widgets get its keys, so no other window's key is taken;
+    // while a menu is open, the keys it hands to the menu bar (Left and Right,
+    // to the neighbouring menus) are the menu bar's.
+    if (event->type() == QEvent::KeyPress && watched != this && !QApplication::activePopupWidget()) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this) {
             keyPressEvent(static_cast<QKeyEvent *>(event));

@@ -169,6 +169,20 @@ TEST_F(MainWindowTest, TheChapterMenuWorksFromTheKeyboard)
         EXPECT_FALSE(form->chapterMenu->isVisible());
         EXPECT_EQ(windows->engine().chapter(), c.chapter);
     }
+    // From a neighbouring menu opened with the mouse, Right and Left lead to it.
+    QMenuBar *bar = form->menuBar();
+    windows->engine().chooseChapter(1);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(bar->actions().at(0)).center());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->chapterMenu);
+    QTest::keyClick(form->chapterMenu, Qt::Key_Down);
+    QTest::keyClick(form->chapterMenu, Qt::Key_Down);
+    QTest::keyClick(form->chapterMenu, Qt::Key_Return);
+    EXPECT_EQ(windows->engine().chapter(), 2);
+
     // The mouse moves the highlight too, so the keys go on from where it is.
     windows->engine().chooseChapter(1);
     form->chapterMenu->popup(form->mapToGlobal(QPoint(60, 20)));
