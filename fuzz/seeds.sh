@@ -23,6 +23,10 @@ case $target in
     table[0-9]) files=$(pick 'tab*.txt' | while read -r f; do
                     if [ "$(head -c 3 "$f" | tr -dc 0-9)" = "${target#table}" ]; then echo "$f"; fi; done) ;;
     rtf) files=$(pick '*.rtf' 'lo-plain.txt') ;;
+    decoder) files=$(pick 'cap*ex1.txt' 'notae.txt' 'tab1.txt')
+             printf '\xef\xbb\xbf2\r\nR\xc5\x8dma\r\n' >"$out/bom"
+             printf 'R\xc5\x8dma\x1a\xe4' >"$out/utf8"
+             printf 'Ro\xcc\x84ma \xe2\x80\x9cx\xe2\x80\x9d' >"$out/combining" ;;
     keys) files=""
           printf 'EST\r' >"$out/est"
           printf '\xff\xe4\xff\xf6A\x10B\x08\r\xfe\r' >"$out/vowels"

@@ -13,6 +13,7 @@
 #include "core/content/notes.h"
 #include "core/content/rtfreader.h"
 #include "core/content/solutionfile.h"
+#include "core/content/textdecoder.h"
 #include "core/flow/navigation.h"
 #include "core/flow/questioncycle.h"
 #include "core/pages/bitmapfile.h"
@@ -92,6 +93,38 @@ int lineAt(const std::string &bytes, size_t pos)
     return line;
 }
 
+// Said of a file saved as UTF-8, with what of it the course's bytes can't hold.
+std::string utf8Finding(const std::string &text, const TextDecoder::Result &decoding)
+{
+    std::string message = "saved as UTF-8: the program reads it as UTF-8, long vowels and all";
+    const auto counted = [](std::size_t count, const std::string &one, const std::string &many) {
+        return std::to_string(count) + " " + (count == 1 ? one : many);
+    };
+    std::string unreadable;
+    if (decoding.outsideLatin1)
+        unreadable = counted(decoding.outsideLatin1, "character outside Latin-1", "characters outside Latin-1");
+    if (decoding.malformed)
+        unreadable +=
+            (unreadable.empty() ? "" : " and ") +
+            counted(decoding.malformed, "place with bytes that are not UTF-8", "places with bytes that are not UTF-8");
+    if (!unreadable.empty())
+        message += ", but " + unreadable + (decoding.outsideLatin1 + decoding.malformed == 1 ? " shows" : " show") +
+                   " as a currency sign (the first on line " + std::to_string(lineAt(text, decoding.firstStandIn)) +
+                   ")";
+    return message;
+}
+
+// A text file's bytes as the program's readers take them; a file saved as
+// UTF-8 is said so once, for the whole file.
+std::string programText(const std::string &name, const std::string &bytes, std::vector<CourseProblem> &problems)
+{
+    TextDecoder::Result decoding;
+    std::string text = LineReader::decoded(bytes, &decoding);
+    if (decoding.utf8)
+        problems.push_back({name, 0, utf8Finding(text, decoding), true});
+    return text;
+}
+
 uint32_t littleEndian(const std::string &bytes, size_t offset, int size)
 {
     uint32_t value = 0;
@@ -155,7 +188,8 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
     auto problem = [&](int line, const std::string &message) { problems.push_back({name, line, message}); };
     auto warning = [&](int line, const std::string &message) { problems.push_back({name, line, message, true}); };
 
-    const std::vector<std::string> lines = splitLines(exercise);
+    const std::vector<std::string> lines = splitLines(programText(name, exercise, problems));
+    const std::string solutionText = solutionExists ? programText(solutionName, solution, problems) : solution;
     bool typeIsNumber = false;
     if (!lines.empty())
         Exercise::typeNumber(lines[0], &typeIsNumber);
@@ -244,7 +278,7 @@ std::vector<CourseProblem> CourseCheck::checkExercise(const std::string &name, c
         endOfPage("the end");
 
     const int wanted = int(takerLines.size());
-    const std::vector<std::string> solutionLines = splitLines(solution);
+    const std::vector<std::string> solutionLines = splitLines(solutionText);
     const std::vector<SolutionEntry> entries = SolutionFile::entries(solutionLines);
     if (wanted > 0 && !solutionExists) {
         problems.push_back({solutionName, 0,
@@ -313,7 +347,8 @@ std::vector<int> CourseCheck::readTableList(const std::string &name, const std::
     // Read as the program reads it: a number per line, the rest of the line
     // ignored, while the file has bytes left.
     std::vector<int> numbers;
-    const std::string text = bytes.substr(0, bytes.find('\x1A'));
+    std::string text = programText(name, bytes, *problems);
+    text.resize(std::min(text.find('\x1A'), text.size()));
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t start = pos;
@@ -353,11 +388,12 @@ std::vector<int> CourseCheck::readTableList(const std::string &name, const std::
 std::vector<CourseProblem> CourseCheck::checkTable(const std::string &name, const std::string &bytes, int *type)
 {
     std::vector<CourseProblem> problems;
-    const std::vector<std::string> lines = splitLines(bytes);
+    const std::string text = programText(name, bytes, problems);
+    const std::vector<std::string> lines = splitLines(text);
     int tableType = 0;
     try {
         size_t pos = 0;
-        tableType = TableList::readNumber(bytes.substr(0, bytes.find('\x1A')), pos);
+        tableType = TableList::readNumber(text.substr(0, text.find('\x1A')), pos);
     } catch (const CourseError &error) {
         problems.push_back({name, 1,
                             std::string("the first line is not a table type: the program says \"") + error.what() +
@@ -398,7 +434,7 @@ std::vector<CourseProblem> CourseCheck::checkTable(const std::string &name, cons
 std::vector<CourseProblem> CourseCheck::checkNotes(const std::string &name, const std::string &bytes, int *pairs)
 {
     std::vector<CourseProblem> problems;
-    const std::vector<std::string> lines = splitLines(bytes);
+    const std::vector<std::string> lines = splitLines(programText(name, bytes, problems));
     const int count = int(lines.size() + 1) / 2;
     if (pairs)
         *pairs = count;
@@ -467,10 +503,11 @@ void CourseCheck::checkExercises(std::vector<CourseProblem> &problems)
             problems.insert(problems.end(), found.begin(), found.end());
             ++m_summary.exercisesPerChapter[chapter];
 
-            if (isReadThrough(splitLines(exerciseBytes)))
+            if (isReadThrough(splitLines(LineReader::decoded(exerciseBytes))))
                 continue;
             // The entries the program reads: those past its list's room never are.
-            const std::vector<SolutionEntry> entries = SolutionFile::entries(splitLines(solutionBytes));
+            const std::vector<SolutionEntry> entries =
+                SolutionFile::entries(splitLines(LineReader::decoded(solutionBytes)));
             m_gapEntries.insert(m_gapEntries.end(), entries.begin(),
                                 entries.begin() + std::min(entries.size(), size_t(maxSolutionEntries)));
         }
@@ -516,13 +553,16 @@ void CourseCheck::checkMargins(std::vector<CourseProblem> &problems)
     for (const fs::directory_entry &entry : fs::directory_iterator(directory, error)) {
         const std::string name = "exmarg/" + entry.path().filename().string();
         std::string bytes;
+        TextDecoder::Result decoding;
         try {
-            bytes = LineReader::readFile(entry.path().string());
+            bytes = LineReader::readFile(entry.path().string(), std::string::npos, &decoding);
         } catch (const CourseError &e) {
             problems.push_back({name, 0, std::string("can't be read: the program says \"") + e.what() + "\""});
             continue;
         }
         ++m_summary.marginNotes;
+        if (decoding.utf8)
+            problems.push_back({name, 0, utf8Finding(bytes, decoding), true});
         if (!RtfReader::isRtf(bytes)) {
             problems.push_back({name, 0, "not rich text (it does not begin with \"{\\rtf\"): it shows as plain text"});
             continue;

@@ -54,7 +54,9 @@ struct CourseSummary
 // exercise, table and page the way its author wrote it.
 //
 // The parts work on bytes, so an author's tool or a test can check one file
-// without a course around it.
+// without a course around it. They take a file's bytes as they stand and read
+// them as the program does: a text file saved as UTF-8 is decoded, and said so
+// once, on line 0.
 class CourseCheck
 {
 public:
@@ -89,8 +91,8 @@ public:
     static std::vector<CourseProblem> checkNotes(const std::string &name, const std::string &bytes,
                                                  int *pairs = nullptr);
 
-    // Lines as the program reads them: CR LF, a lone LF or a lone CR ends a
-    // line; 0x1A ends the file.
+    // Lines as the program splits them: CR LF, a lone LF or a lone CR ends a
+    // line; 0x1A ends the file. The bytes are taken as they stand.
     static std::vector<std::string> splitLines(const std::string &bytes);
 
     static int tableLineCount(int type);  // 0 for a type that opens no window

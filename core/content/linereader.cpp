@@ -4,12 +4,14 @@
 #include "core/content/linereader.h"
 
 #include "core/content/courseerror.h"
+#include "core/content/rtfreader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
+#include <utility>
 
 namespace calventa {
 
@@ -38,7 +40,17 @@ std::vector<std::string> LineReader::split(const std::string &bytes)
     return lines;
 }
 
-std::string LineReader::readFile(const std::string &path, std::size_t maxBytes)
+std::string LineReader::decoded(std::string bytes, TextDecoder::Result *decoding)
+{
+    TextDecoder::Result result;
+    if (!RtfReader::isRtf(bytes))
+        result = TextDecoder::decode(bytes);
+    if (decoding)
+        *decoding = result;
+    return bytes;
+}
+
+std::string LineReader::readFile(const std::string &path, std::size_t maxBytes, TextDecoder::Result *decoding)
 {
     struct stat st
     {
@@ -57,7 +69,7 @@ std::string LineReader::readFile(const std::string &path, std::size_t maxBytes)
     }
     if (in.bad())
         throw CourseError("Cannot read " + path + ": input/output error");
-    return bytes;
+    return decoded(std::move(bytes), decoding);
 }
 
 std::vector<std::string> LineReader::readLines(const std::string &path) { return split(readFile(path)); }

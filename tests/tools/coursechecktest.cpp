@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace calventa;
 
@@ -96,6 +97,122 @@ TEST(CourseCheckExercise, GapsWithoutASolutionFile)
     const auto problems = CourseCheck::checkExercise("cap1ex2.txt", "1\r\n# x\r\n", "sol1ex2.txt", "", false, false);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].file, "sol1ex2.txt");
+}
+
+// Files an author saved as UTF-8: said once per file, on line 0, and otherwise
+// checked as the program reads them.
+TEST(CourseCheckUtf8, FilesAreCheckedAsTheProgramDecodesThem)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string saved = ": warning: saved as UTF-8: the program reads it as UTF-8, long vowels and all";
+    const std::string longTable = "4\r\nlongus\r\nlong\r\nus\r\nior\r\nissimus\r\na\r\nior\r\nissima\r\n"
+                                  "um\r\nius\r\nissimūm\r\n";
+    struct Case
+    {
+        const char *what;
+        std::function<std::vector<CourseProblem>()> check;
+        std::string problems;
+    };
+    const Case cases[] = {
+        {"a gap exercise whose answers have macrons",
+         [&] {
+             return CourseCheck::checkExercise("cap1ex1.txt", bom + "1\r\n@Lēctiō\r\nAulus in Ītaliā # est.\r\n",
+                                               "sol1ex1.txt", "Rōmae\r\n", true, true);
+         },
+         "cap1ex1.txt" + saved + "\nsol1ex1.txt" + saved + "\n"},
+        {"a read-through exercise behind a byte-order mark",
+         [&] {
+             return CourseCheck::checkExercise("cap1ex1.txt", bom + "2\r\n@Lēctiō\r\nUbi est Rōma?\r\n", "sol1ex1.txt",
+                                               "In Ītaliā.\r\n", true, true);
+         },
+         "cap1ex1.txt" + saved + "\nsol1ex1.txt" + saved + "\n"},
+        {"a two-answer marker written in UTF-8",
+         [&] {
+             return CourseCheck::checkExercise("cap1ex1.txt", "1\r\n@H\r\n# est.\r\n", "sol1ex1.txt",
+                                               "£\r\nRōma\r\nrōma\r\n", true, true);
+         },
+         "sol1ex1.txt" + saved + "\n"},
+        {"characters beyond Latin-1 in an answer",
+         [&] {
+             return CourseCheck::checkExercise("cap1ex1.txt", "1\r\n@H\r\n# est.\r\n", "sol1ex1.txt", "Rōma—\r\n", true,
+                                               true);
+         },
+         "sol1ex1.txt" + saved +
+             ", but 1 character outside Latin-1 shows as a currency sign (the first on line 1)\n"
+             "sol1ex1.txt:1: error: \"R\xF6ma\xA4\" can't be typed as one answer: the gap can only be revealed\n"},
+        {"a table behind a byte-order mark", [&] { return CourseCheck::checkTable("tab7.txt", bom + longTable); },
+         "tab7.txt" + saved + "\n"},
+        {"a table list behind a byte-order mark",
+         [&] {
+             std::vector<CourseProblem> problems;
+             EXPECT_EQ(CourseCheck::readTableList("cap1app.txt", bom + "7\r\n3\r\n", &problems),
+                       (std::vector<int>{7, 3}));
+             return problems;
+         },
+         "cap1app.txt" + saved + "\n"},
+        {"notes", [&] { return CourseCheck::checkNotes("notae.txt", "roma|\r\nrōma\r\n"); },
+         "notae.txt" + saved + "\n"},
+        {"a byte-order mark before bytes that are not UTF-8",
+         [&] { return CourseCheck::checkNotes("notae.txt", bom + "roma|\r\nr\xF6ma\r\n"); },
+         "notae.txt" + saved +
+             ", but 1 place with bytes that are not UTF-8 shows as a currency sign (the first on line 2)\n"},
+        {"Latin-1 is read byte for byte and said nothing of",
+         [&] { return CourseCheck::checkNotes("notae.txt", "roma|\r\nr\xF6ma\r\n\xC4\xAB|\r\nx\r\n"); }, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(problemsText(c.check()), c.problems);
+    }
+}
+
+TEST(CourseCheckUtf8, AReadThroughExerciseCountsAsOne)
+{
+    CourseSummary summary;
+    CourseCheck::checkExercise("cap1ex1.txt",
+                               "\xEF\xBB\xBF"
+                               "2\r\n@H\r\nUbi?\r\n",
+                               "sol1ex1.txt", "Ibi.\r\n", true, true, &summary);
+    EXPECT_EQ(summary.readThroughExercises, 1);
+    EXPECT_EQ(summary.gapExercises, 0);
+}
+
+TEST(CourseCheckUtf8, ACourseSavedAsUtf8IsSaidOnceAFileAndJudgedDecoded)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "coursecheck-utf8";
+    fs::remove_all(root);
+    fs::create_directories(root / "exdata");
+    fs::create_directories(root / "exmarg");
+    const auto write = [&root](const char *name, const std::string &bytes) {
+        std::ofstream(root / name, std::ios::binary) << bytes;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    write("exdata/cap1ex1.txt", bom + "2\r\n@Lēctiō prīma\r\nUbi est Rōma?\r\n");
+    write("exdata/sol1ex1.txt", "In Ītaliā.\r\n");
+    write("exdata/cap1ex2.txt", "1\r\nAulus in # est.\r\n");
+    write("exdata/sol1ex2.txt", "Ītaliā\r\n");
+    // Needed only when the answer is read with its long vowels.
+    write("exdata/notae.txt", "italja|\r\nitalia\r\n");
+    write("exdata/cap1app.txt", bom + "7\r\n");
+    write("exdata/tab7.txt", bom + "6\r\nesse\r\n\r\nsum\r\nes\r\nest\r\nsumus\r\nestis\r\nsunt\r\n"
+                                   "x\r\nx\r\nx\r\nx\r\nx\r\n");
+    write("exmarg/marg1m1.rtf", bom + "{\\rtf1\\ansi Rōma}");
+
+    CourseCheck check(root.string());
+    std::string found;
+    for (const CourseProblem &p : check.run()) {
+        if (p.message.compare(0, 7, "missing") != 0 && p.file.compare(0, 2, "ex") == 0 &&
+            p.file.compare(0, 7, "exmedia") != 0 && p.file.compare(0, 7, "expages") != 0)
+            found += p.toString() + "\n";
+    }
+    const std::string saved = ": warning: saved as UTF-8: the program reads it as UTF-8, long vowels and all\n";
+    EXPECT_EQ(found, "exdata/cap1ex1.txt" + saved + "exdata/sol1ex1.txt" + saved + "exdata/sol1ex2.txt" + saved +
+                         "exdata/cap1app.txt" + saved + "exdata/tab7.txt" + saved + "exmarg/marg1m1.rtf" + saved);
+    EXPECT_EQ(check.summary().readThroughExercises, 1);
+    EXPECT_EQ(check.summary().gapExercises, 1);
+    EXPECT_EQ(check.summary().tablesByType.at(6), 1);
+    EXPECT_EQ(check.notesInUse(), std::vector<std::string>{"italja"});
+    fs::remove_all(root);
 }
 
 TEST(CourseCheckTables, EachTypeHasItsLineCount)
