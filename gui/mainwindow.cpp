@@ -84,8 +84,8 @@ MainWindow::MainWindow(Engine &engine, QWidget *parent) : QMainWindow(parent), m
     client->setFont(QFont(QStringLiteral("Sans Serif"), 8));
     setCentralWidget(client);
 
-    headlineLabel = makeLabel(client, {16, 16, 833, 26}, QStringLiteral("Headline"));
-    subheaderLabel = makeLabel(client, {16, 56, 841, 25}, QStringLiteral("subheader"));
+    headlineLabel = makeLabel(client, {16, 16, 833, 26}, QString());
+    subheaderLabel = makeLabel(client, {16, 56, 841, 25}, QString());
     for (QLabel *l : {headlineLabel, subheaderLabel}) {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(timesFont(24, true));

@@ -28,6 +28,13 @@ AnswerJudge::Verdict AnswerJudge::keyDown(int key)
     return judgeAnswer();
 }
 
+void AnswerJudge::newLine()
+{
+    m_wrongTries = 0;
+    m_screen.firstMark = false;
+    m_screen.secondMark = false;
+}
+
 AnswerJudge::Verdict AnswerJudge::judgeAnswer()
 {
     const std::string typed = m_line.takeTyped();

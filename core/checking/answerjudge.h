@@ -27,6 +27,9 @@ public:
     // A key for the open gap: typed into it, or, for a key that submits, the
     // typed answer judged. Without an open gap nothing happens.
     Verdict keyDown(int key);
+    // A line left unanswered, or a new exercise: the next line starts with no
+    // wrong tries and no "!" signs.
+    void newLine();
 
 private:
     Verdict judgeAnswer();
@@ -36,7 +39,7 @@ private:
     ScreenModel &m_screen;
     const Notes &m_notes;
     Effects &m_effects;
-    // Wrong answers since the last right one or reveal; they carry over to the next line.
+    // Wrong answers at the open gap since the last right one or reveal.
     int m_wrongTries = 0;
 };
 

@@ -64,6 +64,37 @@ void GapLine::ask(const std::string &line, Exercise &exercise)
     showNextPart();
 }
 
+int GapLine::rowsNeeded(const std::string &line, const Exercise &exercise)
+{
+    std::string asked;
+    std::string answered;
+    int answerPos = exercise.answerPos;
+    int placeholders = 0;
+    for (char ch : line) {
+        if (ch != '#' && ch != '%') {
+            asked += ch;
+            answered += ch;
+            continue;
+        }
+        const std::string &solution = entry(exercise.answers, answerPos++);
+        answered += solution;
+        if (placeholders == maxPlaceholders) {
+            asked += withoutPlaceholders(solution);
+            continue;
+        }
+        asked += placeholders++ == 0 ? cursor : "_";
+    }
+    // finish shows the answered line without any '_'.
+    return std::max(QuestionRows::rowsFor(asked), QuestionRows::rowsFor(withoutPlaceholders(answered)));
+}
+
+void GapLine::leaveUnanswered()
+{
+    if (asking())
+        m_rows.printLine(m_line);
+    clear();
+}
+
 void GapLine::clear()
 {
     m_line.clear();

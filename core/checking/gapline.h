@@ -32,6 +32,12 @@ public:
     void ask(const std::string &line, Exercise &exercise);
     // Forgets the line: nothing is being asked.
     void clear();
+    // ">>" leaves the line: it is shown as it was asked, its gaps empty and
+    // without the cursor, and forgotten; the current row is its last row.
+    void leaveUnanswered();
+    // The rows a question line takes on the screen: as asked, or, when that is
+    // more, with the expected answers from the exercise's next entries in its gaps.
+    static int rowsNeeded(const std::string &line, const Exercise &exercise);
     bool asking() const { return m_groupCount > 0; }
 
     // A key typed into the open gap, which is shown again with what has been

@@ -12,6 +12,7 @@ QuestionRows::QuestionRows(ScreenModel &screen) : m_screen(screen) {}
 void QuestionRows::nextRow()
 {
     ++m_currentRow;
+    m_printedRow = 0;
     if (m_currentRow > rowCount) {
         clearRows();
         m_currentRow = 1;
@@ -23,24 +24,32 @@ void QuestionRows::clearRows()
     for (ScreenModel::Row &row : m_screen.rows)
         row = {};
     m_currentRow = 0;
+    m_printedRow = 0;
 }
 
 int QuestionRows::print(const std::string &text)
 {
     if (m_currentRow <= 0)
         m_currentRow = 1;
+    int used = 1;
     if (text.size() < wrapLength) {
         m_screen.row(m_currentRow).text = text;
-        return 1;
+    } else {
+        const std::array<std::string, wrapRows> pieces = wrap(text);
+        for (int i = 0; i < wrapRows && m_currentRow + i <= rowCount; ++i) {
+            m_screen.row(m_currentRow + i).text = pieces[static_cast<size_t>(i)];
+            if (!pieces[static_cast<size_t>(i)].empty())
+                used = i + 1;
+        }
+        used = std::min(used, rowCount + 1 - m_currentRow);
     }
-    const std::array<std::string, wrapRows> pieces = wrap(text);
-    int used = 1;
-    for (int i = 0; i < wrapRows && m_currentRow + i <= rowCount; ++i) {
-        m_screen.row(m_currentRow + i).text = pieces[static_cast<size_t>(i)];
-        if (!pieces[static_cast<size_t>(i)].empty())
-            used = i + 1;
+    if (m_printedRow == m_currentRow) {
+        for (int row = m_currentRow + used; row < m_currentRow + m_printedRows && row <= rowCount; ++row)
+            m_screen.row(row) = {};
     }
-    return std::min(used, rowCount + 1 - m_currentRow);
+    m_printedRow = m_currentRow;
+    m_printedRows = used;
+    return used;
 }
 
 void QuestionRows::printLine(const std::string &text) { m_currentRow += print(text) - 1; }
@@ -71,6 +80,19 @@ std::array<std::string, QuestionRows::wrapRows> QuestionRows::wrap(const std::st
         start = end;
     }
     return pieces;
+}
+
+int QuestionRows::rowsFor(const std::string &text)
+{
+    if (text.size() < wrapLength)
+        return 1;
+    const std::array<std::string, wrapRows> pieces = wrap(text);
+    int rows = 1;
+    for (int i = 0; i < wrapRows; ++i) {
+        if (!pieces[static_cast<size_t>(i)].empty())
+            rows = i + 1;
+    }
+    return rows;
 }
 
 void QuestionRows::setRowColour(int row, Colour colour)

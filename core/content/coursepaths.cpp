@@ -91,6 +91,15 @@ std::string CoursePaths::path(const std::string &name) const
     return joined;
 }
 
+bool CoursePaths::isCourseDirectory() const
+{
+    const std::string folder = find("\\exdata");
+    struct stat st
+    {
+    };
+    return !folder.empty() && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string CoursePaths::exerciseFile(int chapter, int exercise)
 {
     return "\\exdata\\cap" + std::to_string(chapter) + "ex" + std::to_string(exercise) + ".txt";

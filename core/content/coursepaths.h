@@ -23,6 +23,8 @@ public:
     // The real path when the name exists, else appdir joined with the name as
     // written, for error messages that name the missing file.
     std::string path(const std::string &name) const;
+    // True when appdir holds an exdata folder, the mark of a course directory.
+    bool isCourseDirectory() const;
 
     static std::string exerciseFile(int chapter, int exercise);
     static std::string solutionFile(int chapter, int exercise);

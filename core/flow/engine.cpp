@@ -3,10 +3,12 @@
 
 #include "core/flow/engine.h"
 
+#include "core/content/courseerror.h"
 #include "core/content/linereader.h"
 #include "core/content/rtfreader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace calventa {
 
@@ -18,6 +20,10 @@ Engine::Engine(CoursePaths coursePaths, Effects &effects)
 
 void Engine::start()
 {
+    if (!m_paths.isCourseDirectory())
+        throw CourseError(m_paths.appdir() +
+                          " is not a course directory: it has no exdata folder. Start Calventa in a course directory, "
+                          "such as a copy of the course's disc, or start calventa-sample for the sample course.");
     m_exercise.clearLines();
     m_navigation.chapter = 1;
     m_navigation.exerciseCount = Navigation::exercisesIn(1);
@@ -45,9 +51,6 @@ void Engine::chooseChapter(int chapter)
         return;
     m_navigation.chapter = chapter;
     enterChapter();
-    m_navigation.exerciseCount = Navigation::exercisesIn(chapter);
-    enterExercise();
-    follow(m_cycle.askQuestion());
 }
 
 // "CAP +" and "CAP -" stop at the last and the first chapter; the buttons give
@@ -73,7 +76,13 @@ void Engine::chooseExercise(int number)
     follow(m_cycle.askQuestion());
 }
 
-void Engine::skipLine() { follow(m_cycle.skipLine()); }
+void Engine::skipLine()
+{
+    // The line left takes its wrong tries and signs with it; a refused ">>" keeps them.
+    if (m_cycle.skipGoesOn())
+        m_judge.newLine();
+    follow(m_cycle.skipLine());
+}
 
 void Engine::showTables() { m_tables.showAll(m_paths, m_effects); }
 
@@ -87,6 +96,19 @@ void Engine::keyDown(int key)
         follow(m_cycle.askQuestion());
 }
 
+// A wrapped question may have its open gap on a row below its first.
+int Engine::cursorRow() const
+{
+    if (!m_line.asking())
+        return 0;
+    const int first = m_rows.currentRow();
+    for (int row = first; row >= 1 && row < first + QuestionRows::wrapRows && row <= QuestionRows::rowCount; ++row) {
+        if (m_screen.row(row).text.find(GapLine::cursor) != std::string::npos)
+            return row;
+    }
+    return first;
+}
+
 void Engine::showPage(const std::string &page)
 {
     const std::string path = m_paths.find(CoursePaths::pageFile(page));
@@ -96,20 +118,43 @@ void Engine::showPage(const std::string &page)
 
 void Engine::enterChapter()
 {
+    leaveExercise();
     m_navigation.exercise = 1;
+    m_navigation.exerciseCount = Navigation::exercisesIn(m_navigation.chapter);
+    std::optional<CourseError> listError;
     const std::string path = m_paths.find(CoursePaths::exerciseFile(m_navigation.chapter, 1));
-    if (path.empty())
-        return;
-    // The chapter's headline is the headline line of its first exercise, taken as it stands.
-    const std::vector<std::string> lines = LineReader::readLines(path);
-    const std::string second = lines.size() >= 2 ? lines[1] : std::string();
-    m_screen.headline = second.empty() ? std::string() : second.substr(1);
-    readTableList();
+    if (!path.empty()) {
+        // The chapter's headline is the headline line of its first exercise, taken as it stands.
+        const std::vector<std::string> lines = LineReader::readLines(path);
+        const std::string second = lines.size() >= 2 ? lines[1] : std::string();
+        m_screen.headline = second.empty() ? std::string() : second.substr(1);
+        // A bad table list must not stop the change half-way: it is reported
+        // once the chapter's first exercise is asked.
+        try {
+            readTableList();
+        } catch (const CourseError &e) {
+            listError = e;
+        }
+    }
+    enterExercise();
+    follow(m_cycle.askQuestion());
+    if (listError)
+        throw *listError;
+}
+
+void Engine::leaveExercise()
+{
+    m_cycle.leaveExercise();
+    m_judge.newLine();
+    m_screen.subheader.clear();
+    m_screen.margin.clear();
 }
 
 void Engine::enterExercise()
 {
-    m_cycle.leaveExercise();
+    // Until the exercise is loaded the screen shows none, so that a file that
+    // cannot be read leaves no other exercise standing.
+    leaveExercise();
     m_exercise.loadExercise(m_paths, m_navigation.chapter, m_navigation.exercise);
     if (m_exercise.headlineGiven)
         m_screen.headline = m_exercise.headline;
@@ -117,9 +162,8 @@ void Engine::enterExercise()
     // Disabling and enabling the buttons again took the keyboard focus off them;
     // the window's buttons never take it.
     m_screen.enabledExerciseButtons = std::clamp(m_navigation.exerciseCount, 0, Navigation::maxExercises);
-    m_screen.margin.clear();
     loadMarginNote();
-    m_cycle.beginExercise();
+    m_cycle.beginExercise(m_navigation.exercise);
     m_screen.subheader = "Exercitium " + std::to_string(m_navigation.exercise);
     if (m_navigation.welcomePlaying) {
         // The welcome sound plays to its end.
@@ -137,7 +181,7 @@ void Engine::nextExercise()
 {
     if (m_navigation.stepExercise()) {
         enterChapter();
-        m_navigation.exerciseCount = Navigation::exercisesIn(m_navigation.chapter);
+        return;
     }
     enterExercise();
     follow(m_cycle.askQuestion());

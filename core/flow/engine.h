@@ -54,12 +54,15 @@ public:
     bool pageWaits() const { return m_cycle.pageWaits(); }
     bool asking() const { return m_line.asking(); }
     // The row with the open gap; 0 when nothing is asked.
-    int cursorRow() const { return m_line.asking() ? m_rows.currentRow() : 0; }
+    int cursorRow() const;
     // The answer the open gap expects, as a reveal would show it.
     std::string expectedAnswer() const { return m_line.expectedAnswer(); }
 
 private:
+    // The chapter's first exercise, asked; its table list's error comes after.
     void enterChapter();
+    // Nothing of the exercise stays on the screen: rows, signs, subheader, margin note.
+    void leaveExercise();
     void enterExercise();
     // The advance to the next exercise, into the next chapter after a chapter's
     // last, and from the last chapter to the first.

@@ -15,6 +15,9 @@ namespace {
 
 bool isPageBreak(const std::string &line) { return line == "*"; }
 
+// A line with a "#" asks; any other line, even one with a "%", is text.
+bool isQuestion(const std::string &line) { return line.find('#') != std::string::npos; }
+
 }  // namespace
 
 QuestionCycle::QuestionCycle(Exercise &exercise, QuestionRows &rows, GapLine &line, Effects &effects)
@@ -28,14 +31,18 @@ void QuestionCycle::leaveExercise()
     m_exercise.linePos = 1;
     m_exercise.answerPos = 1;
     m_line.clear();
-    m_answerShown = false;
+    m_rows.clearRows();
+    stopWaiting();
+    m_begun = false;
 }
 
-void QuestionCycle::beginExercise()
+void QuestionCycle::beginExercise(int number)
 {
+    m_number = number;
     m_rows.clearRows();
     m_pageDone = false;
     m_firstQuestion = true;
+    m_begun = true;
 }
 
 void QuestionCycle::stopWaiting()
@@ -43,6 +50,7 @@ void QuestionCycle::stopWaiting()
     m_answerPending = false;
     m_answerShown = false;
     m_pageDone = false;
+    m_nothingToAsk = false;
 }
 
 // A loaded exercise ends with the end marker; a missing file leaves no lines at all.
@@ -50,6 +58,16 @@ bool QuestionCycle::loaded() const
 {
     const int end = m_exercise.endLine;
     return end >= 1 && end <= Exercise::maxLines && isPageBreak(m_exercise.storedLines[static_cast<size_t>(end)]);
+}
+
+// Page breaks alone show nothing.
+bool QuestionCycle::hasLinesToShow() const
+{
+    for (int pos = 1; pos < m_exercise.endLine; ++pos) {
+        if (!isPageBreak(line(pos)))
+            return true;
+    }
+    return false;
 }
 
 const std::string &QuestionCycle::line(int pos) const
@@ -61,6 +79,12 @@ const std::string &QuestionCycle::line(int pos) const
 QuestionCycle::Progress QuestionCycle::askQuestion()
 {
     m_answerPending = false;
+    if (m_firstQuestion && (!loaded() || !hasLinesToShow())) {
+        m_firstQuestion = false;
+        if (!loaded())
+            return showNothingToAsk("Exercise " + std::to_string(m_number) + " of this chapter is not in the course.");
+        return showNothingToAsk("This exercise has no lines.");
+    }
     if (!loaded()) {
         m_line.clear();
         return Progress::NothingToAsk;
@@ -114,31 +138,57 @@ bool QuestionCycle::nextQuestionLine()
         const std::string &l = line(pos);
         if (pos < 1 || pos >= m_exercise.endLine || isPageBreak(l))
             return false;
-        if (l.find('#') != std::string::npos) {
-            m_rows.nextRow();
+        makeRoomFor(pos);
+        m_rows.nextRow();
+        if (isQuestion(l))
             return true;
-        }
-        // A text line on the last row takes that row's place.
-        if (m_rows.currentRow() < QuestionRows::rowCount)
-            m_rows.nextRow();
         m_rows.printLine(l, Colours::grey);
         ++m_exercise.linePos;
     }
 }
 
+// A text line never stands alone at the foot of a page: when the question after
+// it would not follow it there, both open the next page. Only a run of text
+// lines too long for any page is split, and a line never runs off the last row.
+void QuestionCycle::makeRoomFor(int pos)
+{
+    int together = 0;
+    bool question = false;
+    for (int p = pos; !question && p < m_exercise.endLine && !isPageBreak(line(p)); ++p) {
+        together += rowsOf(p);
+        question = isQuestion(line(p));
+    }
+    const int free = m_rows.freeRows();
+    if (rowsOf(pos) > free || (question && together > free && together <= QuestionRows::rowCount))
+        m_rows.clearRows();
+}
+
+int QuestionCycle::rowsOf(int pos) const
+{
+    const std::string &l = line(pos);
+    return isQuestion(l) ? GapLine::rowsNeeded(l, m_exercise) : QuestionRows::rowsFor(l);
+}
+
+QuestionCycle::Progress QuestionCycle::showNothingToAsk(const std::string &reason)
+{
+    m_line.clear();
+    m_rows.clearRows();
+    m_rows.nextRow();
+    m_rows.printLine(reason, Colours::grey);
+    m_nothingToAsk = true;
+    return Progress::PageWaits;
+}
+
 QuestionCycle::Progress QuestionCycle::showNextReadLine()
 {
     for (;;) {
-        if (!loaded() || m_exercise.linePos > m_exercise.endLine) {
-            // An exercise that had nothing to show waits rather than running on
-            // into the next one.
-            if (m_firstQuestion || !loaded()) {
-                m_answerPending = false;
-                m_line.clear();
-                return Progress::NothingToAsk;
-            }
-            return Progress::ExerciseDone;
+        if (!loaded()) {
+            m_answerPending = false;
+            m_line.clear();
+            return Progress::NothingToAsk;
         }
+        if (m_exercise.linePos > m_exercise.endLine)
+            return Progress::ExerciseDone;
         const std::string &l = line(m_exercise.linePos);
         if (isPageBreak(l)) {
             ++m_exercise.linePos;
@@ -166,18 +216,38 @@ void QuestionCycle::showModelAnswer()
     m_answerShown = true;
 }
 
+bool QuestionCycle::skipGoesOn() const
+{
+    if (!m_begun)
+        return false;
+    return m_nothingToAsk || m_exercise.type == readThrough || m_exercise.linePos + 1 < m_exercise.endLine;
+}
+
 QuestionCycle::Progress QuestionCycle::skipLine()
 {
     // The button gives up the keyboard focus; the window's buttons never take it.
+    if (!m_begun)
+        return standing();
+    if (m_nothingToAsk) {
+        stopWaiting();
+        return Progress::ExerciseDone;
+    }
     if (m_exercise.type == readThrough) {
-        ++m_exercise.linePos;
-        ++m_exercise.answerPos;
+        // A line whose model answer is not shown yet is passed over with it;
+        // after the model answer the next line is simply due.
+        if (m_answerPending) {
+            ++m_exercise.linePos;
+            ++m_exercise.answerPos;
+        }
+        m_answerShown = false;
+        m_answerPending = true;
         return showNextReadLine();
     }
-    if (m_exercise.linePos + 1 >= m_exercise.endLine) {
+    if (!skipGoesOn()) {
         m_effects.playCue(Player::Wrong);
         return standing();
     }
+    m_line.leaveUnanswered();
     ++m_exercise.linePos;
     if (m_pageDone) {
         // The page was finished and waited for a key: ">>" turns it.
@@ -194,6 +264,10 @@ QuestionCycle::Progress QuestionCycle::skipLine()
 
 QuestionCycle::Progress QuestionCycle::goOn()
 {
+    if (m_nothingToAsk) {
+        stopWaiting();
+        return Progress::ExerciseDone;
+    }
     if (m_answerPending) {
         showModelAnswer();
         m_answerPending = false;
@@ -213,7 +287,7 @@ QuestionCycle::Progress QuestionCycle::goOn()
 
 QuestionCycle::Progress QuestionCycle::standing() const
 {
-    if (m_pageDone)
+    if (pageWaits())
         return Progress::PageWaits;
     return m_line.asking() || m_answerPending || m_answerShown ? Progress::Asking : Progress::NothingToAsk;
 }

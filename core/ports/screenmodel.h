@@ -23,8 +23,8 @@ struct ScreenModel
     static constexpr int rowCount = 10;
 
     std::array<Row, rowCount> rows;  // top to bottom
-    std::string headline = "Headline";
-    std::string subheader = "subheader";
+    std::string headline;
+    std::string subheader;
     bool firstMark = false;  // first "!"
     bool secondMark = false;  // second "!"
     bool tick = false;  // the tick

@@ -184,4 +184,21 @@ TEST_F(AnsweringTest, EveryKeyCountsOnceAfterTheMenuBarHadTheKeyboard)
     }
 }
 
+// Missing exercises say so in the window and let the learner go on.
+TEST_F(AnsweringTest, AMissingExerciseSaysSoAndAKeyOrTheSkipButtonGoesOn)
+{
+    const QColor grey(128, 128, 128);
+    QTest::mouseClick(form->exerciseButtons[8], Qt::LeftButton);
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 9"));
+    EXPECT_EQ(rowText(1), QStringLiteral("Exercise 9 of this chapter is not in the course."));
+    EXPECT_EQ(rowColour(1), grey);
+    EXPECT_EQ(rowText(2), QString());
+    shot("answering-9-missing-exercise.png");
+    QTest::keyClick(form, Qt::Key_Space);
+    EXPECT_EQ(rowText(1), QStringLiteral("Exercise 10 of this chapter is not in the course."));
+    QTest::mouseClick(form->skipButton, Qt::LeftButton);
+    EXPECT_EQ(form->subheaderLabel->text(), QStringLiteral("Exercitium 11"));
+    EXPECT_EQ(rowText(1), QStringLiteral("Ultimum |_."));
+}
+
 }  // namespace

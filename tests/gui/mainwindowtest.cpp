@@ -5,6 +5,7 @@
 #include "gui/mainwindow.h"
 #include "app/programwindows.h"
 #include "core/flow/engine.h"
+#include "tests/gui/modalcloser.h"
 #include "tests/gui/programincourse.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -62,6 +65,41 @@ TEST(WindowsStartUp, TheOtherEightWindowsFollowTheFirstPaintInTheirOrder)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !made.isEmpty(); }, 5000));
         EXPECT_EQ(made, (QStringList{"FormTab1", "FormTab2", "FormTab3", "FormTab4", "FormTab6", "FormTab7", "Fpages",
                                      "Form9"}));
+    }
+    QDir::setCurrent(oldDir);
+}
+
+// Started in a folder that is no course, the window says so in one box and
+// shows neither an exercise nor placeholder texts.
+TEST(WindowsStartUp, OutsideACourseOneBoxSaysSo)
+{
+    const QString oldDir = QDir::currentPath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir::setCurrent(folder.path());
+    {
+        QStringList titles, texts;
+        ModalCloser closer([&](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                titles << box->windowTitle();
+                texts << box->text();
+            }
+        });
+        ProgramWindows windows;
+        MainWindow &form = windows.mainWindow();
+        form.show();
+        QTest::qWait(50);
+        ASSERT_EQ(texts.size(), 1) << texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(titles[0], QStringLiteral("Calventa"));
+        EXPECT_TRUE(texts[0].startsWith(QDir::currentPath() + QStringLiteral(" is not a course directory")))
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("calventa-sample"))) << texts[0].toStdString();
+        EXPECT_EQ(form.headlineLabel->text(), QString());
+        EXPECT_EQ(form.subheaderLabel->text(), QString());
+        for (const QLabel *row : form.rowLabels)
+            EXPECT_EQ(row->text(), QString());
+        QDir().mkpath(QStringLiteral(CALVENTA_SCREENSHOTS));
+        form.grab().save(QStringLiteral(CALVENTA_SCREENSHOTS "/outside-a-course.png"));
     }
     QDir::setCurrent(oldDir);
 }

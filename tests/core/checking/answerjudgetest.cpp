@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace calventa;
 
 namespace {
@@ -122,20 +124,46 @@ TEST(AnswerJudge, ALongFinishedLineKeepsBothRowsGreen)
     EXPECT_EQ(d.colour(3), Colours::black);
 }
 
-TEST(AnswerJudge, SignsStayAcrossLinesAndSkips)
+// Wrong tries belong to their line: a line left unanswered takes its tries
+// and "!" signs with it, and the next line gets three tries of its own.
+TEST(AnswerJudge, ANewLineStartsWithNoWrongTriesAndNoSigns)
 {
+    const struct
+    {
+        const char *what;
+        std::function<void(Engine &)> leave;
+        std::string asked;  // the row of the next line's open gap
+    } cases[] = {
+        {">>", [](Engine &e) { e.skipLine(); }, "Linea 2: |_ est."},
+        {"an exercise button", [](Engine &e) { e.chooseExercise(1); }, "|_ et _ sunt."},
+        {"a chapter item", [](Engine &e) { e.chooseChapter(2); }, "Secundum |_."},
+        {"CAP +", [](Engine &e) { e.nextChapter(); }, "Secundum |_."},
+    };
+    for (const auto &c : cases) {
+        EngineDriver d;
+        d.open(1, 2);
+        d.answer("x");
+        d.answer("y");
+        ASSERT_EQ(signs(d), (Signs{true, true, false})) << c.what;
+        c.leave(d.engine);
+        EXPECT_EQ(signs(d), (Signs{false, false, false})) << c.what;
+        const std::string expected = d.engine.expectedAnswer();
+        d.answer("x");
+        EXPECT_EQ(signs(d), (Signs{true, false, false})) << c.what;
+        d.answer("x");
+        EXPECT_EQ(signs(d), (Signs{true, true, false})) << c.what;
+        EXPECT_EQ(d.row(d.engine.cursorRow()), c.asked) << c.what;  // not revealed yet
+        EXPECT_EQ(d.engine.expectedAnswer(), expected) << c.what;
+    }
+    // A refused ">>" stays on the line, with its tries.
     EngineDriver d;
-    d.open(1, 2);
-    d.answer("x");
+    d.open(1, 11);
+    d.answer("a");
     d.engine.skipLine();
     EXPECT_EQ(signs(d), (Signs{true, false, false}));
-    // The wrong try before the skip counts on the new line: the second wrong
-    // one marks twice, the third reveals.
-    d.answer("x");
-    EXPECT_EQ(signs(d), (Signs{true, true, false}));
-    d.answer("x");
-    EXPECT_EQ(signs(d), (Signs{false, false, false}));
-    EXPECT_EQ(d.row(2), "Linea 2: estb est.");
+    d.answer("b");
+    d.answer("c");
+    EXPECT_EQ(d.row(1), "Ultimum x.");
 }
 
 // What the engine is told after each key: it goes on to the next line only

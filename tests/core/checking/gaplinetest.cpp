@@ -223,4 +223,52 @@ TEST(GapLine, ClearedNothingIsAsked)
     EXPECT_EQ(puer.line.takeTyped(), "");
 }
 
+TEST(GapLine, ALineLeftUnansweredShowsItsGapsEmptyWithoutTheCursor)
+{
+    Asked two("# et # sunt.", {"A", "B"});
+    ASSERT_TRUE(two.line.acceptAnswer("a"));
+    two.line.showNextGap();
+    two.line.typeKey('X');
+    EXPECT_EQ(two.shown(), "A et x|_ sunt.");
+    two.line.leaveUnanswered();
+    EXPECT_EQ(two.shown(), "_ et _ sunt.");
+    EXPECT_FALSE(two.line.asking());
+    EXPECT_EQ(two.rows.currentRow(), 1);
+
+    // A line of two rows: what follows goes below both.
+    Asked wide(std::string(60, 'a') + " # " + std::string(20, 'b'), {"c"});
+    wide.line.leaveUnanswered();
+    EXPECT_EQ(wide.screen.row(1).text, std::string(60, 'a') + " _ ");
+    EXPECT_EQ(wide.screen.row(2).text, std::string(20, 'b') + " ");
+    EXPECT_EQ(wide.rows.currentRow(), 2);
+}
+
+// The rows a question line takes when asked, or, if more, once its gaps hold
+// their expected answers; nothing is asked by measuring.
+TEST(GapLine, RowsAQuestionNeeds)
+{
+    const std::string sixty(60, 'a');
+    const struct
+    {
+        const char *what;
+        std::string question;
+        std::vector<std::string> answers;
+        int rows;
+    } cases[] = {
+        {"a short line", "Puer # est.", {"bonus"}, 1},
+        {"long enough as asked", sixty + " # " + std::string(20, 'b'), {"c"}, 2},
+        {"long once answered", sixty + " # b", {std::string(15, 'c')}, 2},
+        {"70 characters with the cursor, on one row", std::string(67, 'a') + " #", {"c"}, 1},
+        {"an answer beyond ten gaps stands in the line", sixty + " ###########", numbered("x", 11), 2},
+    };
+    for (const auto &c : cases) {
+        Exercise exercise;
+        for (size_t i = 0; i < c.answers.size(); ++i)
+            exercise.answers[i + 3] = c.answers[i];
+        exercise.answerPos = 3;
+        EXPECT_EQ(GapLine::rowsNeeded(c.question, exercise), c.rows) << c.what;
+        EXPECT_EQ(exercise.answerPos, 3) << c.what;
+    }
+}
+
 }  // namespace

@@ -123,4 +123,74 @@ TEST(QuestionRows, PrintLineColoursTheRowsItTakesAndStaysOnTheLast)
     }
 }
 
+TEST(QuestionRows, RowsATextTakes)
+{
+    const struct
+    {
+        const char *what;
+        std::string text;
+        int rows;
+    } cases[] = {
+        {"nothing", "", 1},
+        {"69 characters", words(14), 1},
+        {"74 characters, wrapped into one row", words(15), 1},
+        {"two full rows", words(30), 2},
+        {"more than three rows take three", words(50), 3},
+        {"a word over 75 first", std::string(80, 'w') + " tail", 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuestionRows::rowsFor(c.text), c.rows) << c.what;
+
+    ScreenModel screen;
+    QuestionRows rows(screen);
+    EXPECT_EQ(rows.freeRows(), 10);
+    for (int r = 0; r < 8; ++r)
+        rows.nextRow();
+    EXPECT_EQ(rows.freeRows(), 2);
+    rows.printLine(words(30));
+    EXPECT_EQ(rows.freeRows(), 1);
+}
+
+// The same line printed again on its row, now shorter, takes the rows of its
+// longer self away; a print on a new row leaves the rows above alone.
+TEST(QuestionRows, AShorterReprintClearsTheRowsItLeft)
+{
+    const struct
+    {
+        const char *what;
+        std::string before, after;
+        Rows rows;  // rows 3 .. 6
+    } cases[] = {
+        {"two rows, then one", words(30), "brevis", {"brevis", "", "", "below"}},
+        {"three rows, then two", words(50), words(30), {words(15) + " ", words(15) + " ", "", "below"}},
+        {"one row, then two", "brevis", words(30), {words(15) + " ", words(15) + " ", "", "below"}},
+    };
+    for (const auto &c : cases) {
+        ScreenModel screen;
+        QuestionRows rows(screen);
+        for (int r = 0; r < 3; ++r)
+            rows.nextRow();
+        rows.print(c.before);
+        screen.row(6).text = "below";
+        rows.setRowColour(4, Colours::green);
+        rows.print(c.after);
+        Rows shown;
+        for (int r = 3; r <= 6; ++r)
+            shown.push_back(screen.row(r).text);
+        EXPECT_EQ(shown, c.rows) << c.what;
+        if (QuestionRows::rowsFor(c.after) == 1) {
+            EXPECT_EQ(screen.row(4).colour, Colours::black) << c.what;
+        }
+    }
+    ScreenModel screen;
+    QuestionRows rows(screen);
+    rows.nextRow();
+    rows.printLine(words(30));
+    rows.nextRow();
+    rows.print("brevis");
+    EXPECT_EQ(screen.row(1).text, words(15) + " ");
+    EXPECT_EQ(screen.row(2).text, words(15) + " ");
+    EXPECT_EQ(screen.row(3).text, "brevis");
+}
+
 }  // namespace

@@ -163,7 +163,7 @@ TEST(QuestionCycle, SkipButtonInGapMode)
     // as at the end marker, and the next key goes on to the next exercise.
     d.open(1, 6);
     d.engine.skipLine();
-    EXPECT_EQ(d.rows(2), (Rows{"Unus |_.", "Duo |_."}));
+    EXPECT_EQ(d.rows(2), (Rows{"Unus _.", "Duo |_."}));
     EXPECT_EQ(d.colour(1), Colours::black);
     d.engine.skipLine();
     EXPECT_EQ(d.effects.take(), (Log{"play Pagina", "play Pagina"}));
@@ -195,6 +195,95 @@ TEST(QuestionCycle, SkipButtonInReadThroughGoesToTheLineAfter)
     EXPECT_EQ(d.row(2), "Quid est hoc? Hoc est exemplum longum quod in tres versus non cadit sed in ");
     d.engine.keyDown('A');
     EXPECT_EQ(d.row(4), "Exemplum.");
+}
+
+TEST(QuestionCycle, SkipButtonInReadThroughShowsEachLineOnce)
+{
+    EngineDriver d;
+    d.open(1, 3);
+    d.engine.keyDown('A');
+    EXPECT_EQ(d.rows(2), (Rows{"Ubi est Roma?", "In Itali\xe4."}));
+    // With the model answer shown, ">>" goes on to the next line as a key would.
+    d.engine.skipLine();
+    EXPECT_EQ(d.rows(5),
+              (Rows{"Ubi est Roma?", "In Itali\xe4.",
+                    "Quid est hoc? Hoc est exemplum longum quod in tres versus non cadit sed in ", "duos. ", ""}));
+    d.engine.keyDown('A');
+    EXPECT_EQ(d.row(5), "Exemplum.");
+    EXPECT_EQ(d.colour(5), Colours::green);
+    d.effects.take();
+    d.engine.skipLine();
+    EXPECT_EQ(d.effects.take(), (Log{"play Pagina"}));
+    EXPECT_EQ(d.rows(2), (Rows{"Quid agis?", ""}));
+    d.engine.keyDown('A');
+    EXPECT_EQ(d.rows(3), (Rows{"Quid agis?", "Bene.", ""}));
+}
+
+TEST(QuestionCycle, ASkippedLineShowsItsGapsEmptyAndNoCursor)
+{
+    const std::string longLine =
+        "Haec sententia longa est et plus quam septuaginta litteras habet, itaque _ in duos versus scribitur. ";
+    const struct
+    {
+        const char *what;
+        int exercise;
+        std::vector<std::string> answers;  // submitted before typing "ab" and ">>"
+        Rows rows;
+    } cases[] = {
+        {"a line with text typed", 2, {}, {"Linea 1: _ est.", "Linea 2: |_ est.", ""}},
+        {"a line with a part answered", 4, {"duo"}, {"Dic: _, _.", "|_ et _.", ""}},
+        {"a line of two rows", 8, {}, {longLine.substr(0, 75), longLine.substr(75), "Brevis |_."}},
+    };
+    for (const auto &c : cases) {
+        EngineDriver d;
+        d.open(1, c.exercise);
+        for (const std::string &answer : c.answers)
+            d.answer(answer);
+        d.type("ab");
+        d.engine.skipLine();
+        EXPECT_EQ(d.rows(3), c.rows) << c.what;
+        int cursors = 0;
+        for (const std::string &row : d.rows())
+            cursors += row.find(GapLine::cursor) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(cursors, 1) << c.what;
+        EXPECT_EQ(d.colour(1), Colours::black) << c.what;
+    }
+}
+
+// An exercise with nothing to ask says so on row 1 and is over: a key or ">>"
+// goes on to the next exercise, one exercise a step.
+TEST(QuestionCycle, EmptyAndMissingExercisesSaySoAndGoOn)
+{
+    const struct
+    {
+        const char *what;
+        int exercise;
+        std::string message;
+    } cases[] = {
+        {"a file with a headline only", 7, "This exercise has no lines."},
+        {"no file", 8, "Exercise 8 of this chapter is not in the course."},
+        {"a file of page breaks", 9, "This exercise has no lines."},
+        {"a read-through file with a headline only", 10, "This exercise has no lines."},
+    };
+    for (const auto &c : cases) {
+        for (const bool skip : {false, true}) {
+            EngineDriver d(CALVENTA_TEST_DATA "/pagecourse");
+            d.open(1, c.exercise);
+            Rows rows(ScreenModel::rowCount);
+            rows[0] = c.message;
+            EXPECT_EQ(d.rows(), rows) << c.what;
+            EXPECT_EQ(d.colour(1), Colours::grey) << c.what;
+            EXPECT_FALSE(d.engine.asking()) << c.what;
+            EXPECT_EQ(d.screen().subheader, "Exercitium " + std::to_string(c.exercise)) << c.what;
+            if (skip)
+                d.engine.skipLine();
+            else
+                d.engine.keyDown('A');
+            EXPECT_EQ(d.engine.chapter(), 1) << c.what;
+            EXPECT_EQ(d.engine.exercise(), c.exercise + 1) << c.what << (skip ? ", >>" : ", a key");
+            EXPECT_TRUE(d.effects.take().empty()) << c.what;  // neither the page cue nor a refusal
+        }
+    }
 }
 
 }  // namespace
