@@ -37,7 +37,7 @@ int tableSlot(int tableType)
 }  // namespace
 
 ProgramWindows::ProgramWindows()
-    : m_players(std::make_unique<SoundPlayers>()), m_effects(std::make_unique<AppEffects>(*m_players)),
+    : m_effects(std::make_unique<AppEffects>()),
       m_engine(std::make_unique<Engine>(CoursePaths(QDir::currentPath().toStdString()), *m_effects))
 {
     m_effects->tableShower = [this](int tableType, const std::string &path) {
@@ -45,11 +45,26 @@ ProgramWindows::ProgramWindows()
             window->showTable(path);
     };
     m_effects->pageShower = [this](const std::string &path) { pages().showPage(path); };
+    m_effects->cueFailed = [this](const std::string &text) {
+        ErrorBox::show(m_mainWindow.get(), QString::fromStdString(text));
+    };
     m_mainWindow = std::make_unique<MainWindow>(*m_engine);
     MainWindow *main = m_mainWindow.get();
     QObject::connect(main, &MainWindow::webRequested, main,
                      [this, main] { ErrorBox::guarded(main, [this] { web().showWeb(); }); });
-    QObject::connect(main, &MainWindow::firstPainted, main, [this] { makeTheOthers(); });
+    // The sound first: the welcome waits for it.
+    QObject::connect(main, &MainWindow::firstPainted, main, [this] {
+        openSound();
+        makeTheOthers();
+    });
+}
+
+void ProgramWindows::openSound()
+{
+    if (m_players)
+        return;
+    m_players = std::make_unique<SoundPlayers>();
+    m_effects->soundOpened(*m_players);
 }
 
 void ProgramWindows::makeTheOthers()

@@ -19,9 +19,10 @@ class WebWindow;
 // The program: its sound players, the effects that carry out the engine's
 // wishes, the engine, and the nine windows, each made once and living until
 // exit. The main window is made first, and its start-up runs while it is
-// made; the other eight follow in their fixed order as soon as the main
-// window has painted its first question, so that the question is on the
-// screen sooner. A window wanted before then is made at once.
+// made; the sound and then the other eight windows, in their fixed order,
+// follow as soon as the main window has painted its first question, so that
+// the question is on the screen sooner. A window wanted before then is made
+// at once; the cues asked for before then wait for the sound.
 class ProgramWindows
 {
 public:
@@ -30,6 +31,9 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
+    // Loads the sound library, opens the players and carries out the cues
+    // that waited; once.
+    void openSound();
     // Makes the eight other windows, in their order, that are not made yet.
     void makeTheOthers();
 

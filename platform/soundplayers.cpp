@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <dlfcn.h>
+
 namespace calventa {
 
 namespace {
@@ -25,10 +27,72 @@ std::string openFailure(const std::string &path, const std::string &reason)
     return "Cannot open the sound file " + path + ": " + reason;
 }
 
+// The functions of SDL and the mixer that the players call.
+#define CALVENTA_SOUND_FUNCTIONS(F)                                                                                    \
+    F(SDL_SetHint)                                                                                                     \
+    F(SDL_SetHintWithPriority)                                                                                         \
+    F(SDL_ResetHint)                                                                                                   \
+    F(SDL_WasInit)                                                                                                     \
+    F(SDL_InitSubSystem)                                                                                               \
+    F(SDL_QuitSubSystem)                                                                                               \
+    F(SDL_GetError)                                                                                                    \
+    F(SDL_GetCurrentAudioDriver)                                                                                       \
+    F(SDL_RWFromFile)                                                                                                  \
+    F(Mix_Init)                                                                                                        \
+    F(Mix_Quit)                                                                                                        \
+    F(Mix_OpenAudio)                                                                                                   \
+    F(Mix_CloseAudio)                                                                                                  \
+    F(Mix_AllocateChannels)                                                                                            \
+    F(Mix_LoadWAV_RW)                                                                                                  \
+    F(Mix_FreeChunk)                                                                                                   \
+    F(Mix_PlayChannel)                                                                                                 \
+    F(Mix_HaltChannel)                                                                                                 \
+    F(Mix_Playing)
+
+// The mixer is loaded when the first players are made, not with the program:
+// it and the seventy libraries it brings would be loaded before the first
+// question could be shown. It stays loaded for the rest of the run, since SDL
+// keeps state of its own past its last use.
+struct SoundLibrary
+{
+#define CALVENTA_SOUND_POINTER(name) decltype(&::name) name = nullptr;
+    CALVENTA_SOUND_FUNCTIONS(CALVENTA_SOUND_POINTER)
+#undef CALVENTA_SOUND_POINTER
+    std::string error;  // why it could not be loaded; empty when it was
+
+    SoundLibrary()
+    {
+        // SDL comes in as the mixer's own dependency, and its functions are
+        // found through the mixer's handle.
+        void *mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!mixer) {
+            error = std::string("the sound library cannot be loaded (") + dlerror() + ")";
+            return;
+        }
+#define CALVENTA_SOUND_RESOLVE(name)                                                                                   \
+    name = reinterpret_cast<decltype(name)>(dlsym(mixer, #name));                                                      \
+    if (!name) {                                                                                                       \
+        error = "the sound library lacks " #name;                                                                      \
+        return;                                                                                                        \
+    }
+        CALVENTA_SOUND_FUNCTIONS(CALVENTA_SOUND_RESOLVE)
+#undef CALVENTA_SOUND_RESOLVE
+    }
+};
+
+#undef CALVENTA_SOUND_FUNCTIONS
+
+const SoundLibrary &soundLibrary()
+{
+    static const SoundLibrary library;
+    return library;
+}
+
 }  // namespace
 
 struct SoundPlayers::Private
 {
+    const SoundLibrary &sdl = soundLibrary();
     std::array<Mix_Chunk *, playerCount> chunks{};
     bool audioOpen = false;
     std::string audioError;
@@ -39,24 +103,29 @@ struct SoundPlayers::Private
 
 void SoundPlayers::Private::openAudio()
 {
+    if (!sdl.error.empty()) {
+        audioError = sdl.error;
+        return;
+    }
     // The program takes SIGINT, SIGTERM and SIGHUP itself, so that the display
     // mode is restored on the way out; the sound library must leave them alone.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.Mix_Init(MIX_INIT_MP3);
     // A 1024-frame buffer keeps a cue's delay near 23 ms.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (sdl.Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         // No sound device: the program runs silently on the dummy driver.
-        if (SDL_WasInit(SDL_INIT_AUDIO))
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool silent = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                            Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (sdl.SDL_WasInit(SDL_INIT_AUDIO))
+            sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool silent = sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                            sdl.Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        sdl.SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!silent) {
-            audioError = Mix_GetError();
+            audioError = sdl.SDL_GetError();
             return;
         }
     }
-    Mix_AllocateChannels(playerCount);
+    sdl.Mix_AllocateChannels(playerCount);
     audioOpen = true;
 }
 
@@ -65,27 +134,25 @@ void SoundPlayers::Private::close(Player player)
     Mix_Chunk *&chunk = chunks[static_cast<size_t>(channelOf(player))];
     if (!chunk)
         return;
-    Mix_HaltChannel(channelOf(player));
-    Mix_FreeChunk(chunk);
+    sdl.Mix_HaltChannel(channelOf(player));
+    sdl.Mix_FreeChunk(chunk);
     chunk = nullptr;
 }
 
-SoundPlayers::SoundPlayers() : d(new Private)
-{
-    Mix_Init(MIX_INIT_MP3);
-    d->openAudio();
-}
+SoundPlayers::SoundPlayers() : d(new Private) { d->openAudio(); }
 
 SoundPlayers::~SoundPlayers()
 {
-    if (d->audioOpen) {
-        Mix_HaltChannel(-1);
-        for (Player player : {Player::Right, Player::Wrong, Player::Voice, Player::Page})
-            d->close(player);
-        Mix_CloseAudio();
+    if (d->sdl.error.empty()) {
+        if (d->audioOpen) {
+            d->sdl.Mix_HaltChannel(-1);
+            for (Player player : {Player::Right, Player::Wrong, Player::Voice, Player::Page})
+                d->close(player);
+            d->sdl.Mix_CloseAudio();
+        }
+        d->sdl.Mix_Quit();
+        d->sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     delete d;
 }
 
@@ -100,13 +167,13 @@ void SoundPlayers::open(Player player, const std::string &path)
         throw CourseError(openFailure(path, "the file does not exist"));
     if (!std::filesystem::is_regular_file(status))
         throw CourseError(openFailure(path, "it is not a file"));
-    SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops *file = d->sdl.SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
-        throw CourseError(openFailure(path, SDL_GetError()));
+        throw CourseError(openFailure(path, d->sdl.SDL_GetError()));
     // Loads WAV and MP3 alike, decoded in full.
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(file, 1);
+    Mix_Chunk *chunk = d->sdl.Mix_LoadWAV_RW(file, 1);
     if (!chunk)
-        throw CourseError(openFailure(path, Mix_GetError()));
+        throw CourseError(openFailure(path, d->sdl.SDL_GetError()));
     d->chunks[static_cast<size_t>(channelOf(player))] = chunk;
 }
 
@@ -116,17 +183,17 @@ void SoundPlayers::play(Player player)
     if (!chunk)
         throw CourseError("No MCI device open");
     // A cue still sounding starts again from its beginning.
-    if (Mix_PlayChannel(channelOf(player), chunk, 0) < 0)
-        throw CourseError(Mix_GetError());
+    if (d->sdl.Mix_PlayChannel(channelOf(player), chunk, 0) < 0)
+        throw CourseError(d->sdl.SDL_GetError());
 }
 
 bool SoundPlayers::isOpen(Player player) const { return d->chunks[static_cast<size_t>(channelOf(player))] != nullptr; }
 
-bool SoundPlayers::isPlaying(Player player) const { return d->audioOpen && Mix_Playing(channelOf(player)) != 0; }
+bool SoundPlayers::isPlaying(Player player) const { return d->audioOpen && d->sdl.Mix_Playing(channelOf(player)) != 0; }
 
 std::string SoundPlayers::driver() const
 {
-    const char *name = d->audioOpen ? SDL_GetCurrentAudioDriver() : nullptr;
+    const char *name = d->audioOpen ? d->sdl.SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 

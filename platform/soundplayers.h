@@ -13,7 +13,8 @@ namespace calventa {
 // cues overlap. Open closes what the player held, then loads and decodes the
 // whole file at once, so a bad file fails there and not at play. Play starts
 // the cue and returns at once. Without a sound device the output goes to the
-// silent dummy driver.
+// silent dummy driver. The mixer library is loaded when the first players are
+// made; when it cannot be, every open fails with the reason.
 class SoundPlayers
 {
 public:

@@ -33,6 +33,13 @@ bool webEngineMapped()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngine");
 }
 
+long long wallMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
 }  // namespace
 
 FirstPaint::FirstPaint(bool startUpAfterPaint) : m_startUpDone(!startUpAfterPaint) { qApp->installEventFilter(this); }
@@ -40,6 +47,7 @@ FirstPaint::FirstPaint(bool startUpAfterPaint) : m_startUpDone(!startUpAfterPain
 void FirstPaint::startUpDone()
 {
     m_startUpDone = true;
+    m_doneMicroseconds = wallMicroseconds();
     reportWhenDone();
 }
 
@@ -51,11 +59,9 @@ bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
     if (!label || label->text().isEmpty())
         return false;
     m_seen = true;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    m_shownMicroseconds = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    m_shownMicroseconds = wallMicroseconds();
     m_cpuMicroseconds =
         (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     // The paint itself runs after this filter; the next turn of the loop comes after it.
@@ -68,8 +74,10 @@ void FirstPaint::reportWhenDone()
     if (!m_seen || !m_startUpDone || m_reported)
         return;
     m_reported = true;
-    std::printf("shown_us=%lld cpu_us=%lld peak_kb=%ld webengine=%d\n", m_shownMicroseconds, m_cpuMicroseconds,
-                peakKilobytes(), webEngineMapped() ? 1 : 0);
+    // Without a start-up after the paint, it was done at the paint.
+    const long long done = m_doneMicroseconds ? m_doneMicroseconds : m_shownMicroseconds;
+    std::printf("shown_us=%lld cpu_us=%lld done_us=%lld peak_kb=%ld webengine=%d\n", m_shownMicroseconds,
+                m_cpuMicroseconds, done, peakKilobytes(), webEngineMapped() ? 1 : 0);
     std::fflush(stdout);
     // "hold" keeps the process for a look at its memory map.
     if (!QCoreApplication::arguments().contains(QStringLiteral("hold")))

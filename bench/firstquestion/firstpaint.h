@@ -8,10 +8,11 @@
 // Watches the whole application for the first paint of a question row
 // ("Label1" to "Label10") that shows text, then prints on one line the
 // wall-clock time of that paint and the processor time spent until then, in
-// microseconds, the peak resident memory so far and whether the web engine is
-// mapped into the process, and quits (unless started with "hold"). With
-// startUpAfterPaint, the report waits for startUpDone(): the program's
-// start-up goes on after its first paint, and its memory counts.
+// microseconds, the wall-clock time when the start-up was done, the peak
+// resident memory so far and whether the web engine is mapped into the
+// process, and quits (unless started with "hold"). With startUpAfterPaint, the
+// report waits for startUpDone(): the program's start-up goes on after its
+// first paint, and its time and memory count.
 class FirstPaint : public QObject
 {
 public:
@@ -30,4 +31,5 @@ private:
     bool m_startUpDone;
     long long m_shownMicroseconds = 0;
     long long m_cpuMicroseconds = 0;
+    long long m_doneMicroseconds = 0;
 };

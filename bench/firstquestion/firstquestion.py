@@ -8,9 +8,11 @@ Starts bench_floor (a bare Qt window) and bench_program (the program's windows)
 alternately RUNS times each (default 20) in COURSE_DIR, and prints the medians
 of the time from process start to the first paint of a question row with text,
 of the processor time spent until then (all threads; it suffers less than the
-wall-clock time when other work shares the machine), and of the process's peak
-resident memory over its whole life, with the ratio of the program to the floor. The platform is QT_QPA_PLATFORM's (run under
-xvfb-run for X11); sound goes to SDL's dummy driver.
+wall-clock time when other work shares the machine), of the time until the
+start-up is done (the program opens its sound and makes its other windows
+after the first paint), and of the process's peak resident memory over its
+whole life, with the ratio of the program to the floor. The platform is
+QT_QPA_PLATFORM's (run under xvfb-run for X11); sound goes to SDL's dummy driver.
 """
 import os
 import statistics
@@ -38,10 +40,11 @@ def run_once(path):
         sys.exit(f"{path}: no first question shown")
     if fields["webengine"] != "0":
         sys.exit(f"{path}: the web engine is loaded at start-up")
-    return int(fields["shown_us"]) / 1000 - start * 1000, int(fields["cpu_us"]) / 1000, usage.ru_maxrss / 1024
+    shown, done = int(fields["shown_us"]) / 1000 - start * 1000, int(fields["done_us"]) / 1000 - start * 1000
+    return shown, int(fields["cpu_us"]) / 1000, done, usage.ru_maxrss / 1024
 
 
-results = {name: ([], [], []) for name in benches}
+results = {name: ([], [], [], []) for name in benches}
 for name, path in benches.items():  # warm the file cache
     run_once(path)
 for _ in range(runs):
@@ -52,11 +55,12 @@ for _ in range(runs):
 platform = env.get("QT_QPA_PLATFORM") or ("xcb" if env.get("DISPLAY") else "default")
 print(f"platform {platform}, {runs} alternating runs each, medians")
 print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
-print(f"{'':10} {'first question ms':>18} {'CPU ms':>8} {'peak RSS MB':>12}")
+print(f"{'':10} {'first question ms':>18} {'CPU ms':>8} {'start-up done ms':>17} {'peak RSS MB':>12}")
 medians = {}
 for name, series in results.items():
     medians[name] = [statistics.median(s) for s in series]
-    print(f"{name:10} {medians[name][0]:18.1f} {medians[name][1]:8.1f} {medians[name][2]:12.1f}")
+    m = medians[name]
+    print(f"{name:10} {m[0]:18.1f} {m[1]:8.1f} {m[2]:17.1f} {m[3]:12.1f}")
 floor, program = medians["floor"], medians["calventa"]
-ratios = [p / f for p, f in zip(program, floor)]
-print(f"{'ratio':10} {ratios[0]:17.2f}x {ratios[1]:7.2f}x {ratios[2]:11.2f}x   (goal: time 1.30x, memory 1.50x)")
+r = [p / f for p, f in zip(program, floor)]
+print(f"{'ratio':10} {r[0]:17.2f}x {r[1]:7.2f}x {r[2]:16.2f}x {r[3]:11.2f}x   (goal: time 1.30x, memory 1.50x)")

@@ -3,7 +3,8 @@
 
 // The program's start-up as its entry makes it: the nine windows, the main one
 // shown, timed to the first paint of the first question row with text; the
-// memory is taken once the other eight windows are made after that paint.
+// start-up is done, and the memory taken, once the sound is open and the other
+// eight windows are made after that paint.
 #include "firstpaint.h"
 
 #include "app/programwindows.h"
@@ -20,7 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Calventa"));
     FirstPaint firstPaint(true);
     ProgramWindows windows;
-    // After the windows' own handler, which makes the other eight windows.
+    // After the windows' own handler, which opens the sound and makes the other eight windows.
     QObject::connect(&windows.mainWindow(), &MainWindow::firstPainted, &firstPaint,
                      [&firstPaint] { firstPaint.startUpDone(); });
     windows.mainWindow().show();

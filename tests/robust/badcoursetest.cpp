@@ -42,7 +42,8 @@ enum class Box { None, Shown };
 
 // The course files a learner's session reads, one of each kind, and whether a
 // "Calventa" box tells of them when they are a directory, empty or binary. An
-// empty or binary text file is read as it stands; a missing font is not an error.
+// empty or binary text file is read as it stands; a missing font is not an
+// error, and a voice that cannot be played is skipped as a missing one is.
 struct Kind
 {
     const char *name;
@@ -60,8 +61,8 @@ const Kind kinds[] = {
     {"Margin", "exmarg/marg1m1.rtf", Box::Shown, Box::None, Box::None},
     {"Page", "expages/gr1.bmp", Box::Shown, Box::Shown, Box::Shown},
     {"Cue", "exmedia/right.MP3", Box::Shown, Box::Shown, Box::Shown},
-    {"Welcome", "exmedia/welcome.wav", Box::Shown, Box::Shown, Box::Shown},
-    {"Voice", "exmedia/exc2.wav", Box::Shown, Box::Shown, Box::Shown},
+    {"Welcome", "exmedia/welcome.wav", Box::None, Box::None, Box::None},
+    {"Voice", "exmedia/exc2.wav", Box::None, Box::None, Box::None},
     {"Font", "exmedia/Latin2b.TTF", Box::None, Box::None, Box::None},
 };
 
@@ -329,6 +330,7 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
         ProgramWindows windows;
         MainWindow &form = windows.mainWindow();
         form.show();
+        const bool startUpBoxed = !answerer.texts.isEmpty();
         QTest::qWait(30);
         if (fault.name == "ThirtyGapsOnTheFirstLine" || fault.name == "MegabyteExerciseLine" ||
             fault.name == "GroupBeforeGap" || fault.name == "BinaryExercise") {
@@ -336,8 +338,9 @@ TEST_P(BadCourseTest, OpensWorksAndChangesNothing)
             form.grab().save(
                 QStringLiteral(CALVENTA_SCREENSHOTS "/badcourse-%1.png").arg(QString::fromStdString(fault.name)));
         }
-        // A box during start-up ends the start-up sequence before the first question.
-        if (fault.firstExerciseAsked && answerer.texts.isEmpty()) {
+        // A box during start-up ends the start-up sequence before the first
+        // question; a cue that cannot be opened is told of after it.
+        if (fault.firstExerciseAsked && !startUpBoxed) {
             EXPECT_TRUE(showsText(form, QStringLiteral("Puer"))) << "the first exercise is not shown";
             QTest::keyClicks(&form, QStringLiteral("bonu"));
             EXPECT_TRUE(showsText(form, QStringLiteral("bonu"))) << "typing does not reach the gap";
