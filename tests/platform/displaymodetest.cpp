@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -186,7 +188,7 @@ struct Case
     const char *screen;  // size at start
     const char *whileRunning;
     Way way;
-    bool startUpError = false;  // a missing cue: start-up stops at its "Calventa" box
+    bool startUpError = false;  // an exercise that cannot be read: start-up stops at its "Calventa" box
     const char *platform = "xcb";
 };
 
@@ -342,8 +344,12 @@ private:
 TEST_P(DisplayModeTest, TheModeFoundAtStartComesBack)
 {
     const Case &c = GetParam();
-    if (c.startUpError)
-        std::remove(course.file("exmedia/right.MP3").c_str());
+    if (c.startUpError) {
+        // A folder in the first exercise's place: the start-up stops at its box, before the event loop runs.
+        const std::string exercise = course.file("EXDATA/Cap1Ex1.TXT");
+        std::remove(exercise.c_str());
+        ASSERT_EQ(::mkdir(exercise.c_str(), 0755), 0);
+    }
     program = startProgram();
     Window window = 0;
     if (std::strcmp(c.platform, "xcb") == 0) {
