@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace calventa {
@@ -52,23 +53,37 @@ std::string LineReader::decoded(std::string bytes, TextDecoder::Result *decoding
 
 std::string LineReader::readFile(const std::string &path, std::size_t maxBytes, TextDecoder::Result *decoding)
 {
+    // Opened without blocking, so that a FIFO or a device in a course file's
+    // place is refused at once instead of waiting for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw CourseError("Cannot open " + path + ": " + std::strerror(errno));
+    struct FileCloser
+    {
+        int fd;
+        ~FileCloser() { ::close(fd); }
+    } closer{fd};
     struct stat st
     {
     };
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (::fstat(fd, &st) != 0)
+        throw CourseError("Cannot read " + path + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode))
         throw CourseError("Cannot read " + path + ": it is a directory");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw CourseError("Cannot open " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw CourseError("Cannot read " + path + ": it is not a file");
     std::string bytes;
     char chunk[65536];
-    while (bytes.size() < maxBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
-        bytes.append(chunk, std::min<std::size_t>(static_cast<std::size_t>(in.gcount()), maxBytes - bytes.size()));
-        if (!in)
+    while (bytes.size() < maxBytes) {
+        const ssize_t got = ::read(fd, chunk, std::min<std::size_t>(sizeof chunk, maxBytes - bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw CourseError("Cannot read " + path + ": " + std::strerror(errno));
+        if (got == 0)
             break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    if (in.bad())
-        throw CourseError("Cannot read " + path + ": input/output error");
     return decoded(std::move(bytes), decoding);
 }
 

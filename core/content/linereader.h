@@ -24,7 +24,8 @@ public:
     static std::vector<std::string> split(const std::string &bytes);
 
     // The file as bytes, at most maxBytes of them, decoded as decoded() does;
-    // throws CourseError when it exists but can't be read.
+    // throws CourseError when it can't be opened or read, or is not a regular
+    // file (a directory, a FIFO, a device).
     static std::string readFile(const std::string &path, std::size_t maxBytes = std::string::npos,
                                 TextDecoder::Result *decoding = nullptr);
     static std::vector<std::string> readLines(const std::string &path);

@@ -220,6 +220,12 @@ std::vector<Fault> faults()
             fs::remove_all(c.root() / file);
             fs::create_directories(c.root() / file);
         }, kind.directory, asked);
+        // A FIFO in a text file's place is refused as a folder is, at once rather than waiting for a writer.
+        if (file.rfind("exdata/", 0) == 0 || file.rfind("exmarg/", 0) == 0)
+            add(std::string("Fifo") + kind.name, [file](const Course &c) {
+                fs::remove_all(c.root() / file);
+                ASSERT_EQ(::mkfifo((c.root() / file).c_str(), 0600), 0);
+            }, kind.directory, asked);
         add(std::string("Empty") + kind.name, [file](const Course &c) { c.write(file, ""); }, kind.empty, asked);
         add(std::string("Binary") + kind.name, [file, seed](const Course &c) { c.write(file, randomBytes(4096, seed)); },
             kind.binary, asked);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,14 +49,37 @@ TEST(LineReader, LongLinesAreKeptWhole)
     EXPECT_EQ(LineReader::split(longLine + "\r\ny"), (Lines{longLine, "y"}));
 }
 
-TEST(LineReader, UnreadableFilesRaiseTheCourseError)
+TEST(LineReader, WhatIsNoReadableFileRaisesTheCourseErrorAtOnce)
 {
     const auto dir = std::filesystem::temp_directory_path() / "calventa-linereader";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "adirectory");
-    EXPECT_THROW(LineReader::readLines((dir / "adirectory").string()), CourseError);
-    EXPECT_THROW(LineReader::readLines((dir / "missing").string()), CourseError);
+    // A FIFO with no writer would keep a blocking open waiting for ever.
+    ASSERT_EQ(::mkfifo((dir / "afifo").c_str(), 0600), 0);
+    const struct
+    {
+        std::string path;
+        const char *message;
+    } cases[] = {
+        {(dir / "adirectory").string(), "it is a directory"},
+        {(dir / "afifo").string(), "it is not a file"},
+        {"/dev/zero", "it is not a file"},
+        {"/dev/null", "it is not a file"},
+        {(dir / "missing").string(), "No such file or directory"},
+    };
+    for (const auto &c : cases) {
+        try {
+            LineReader::readLines(c.path);
+            ADD_FAILURE() << c.path << " was read";
+        } catch (const CourseError &e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.path), std::string::npos) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
     std::ofstream(dir / "ok.txt", std::ios::binary) << "1\r\nx";
     EXPECT_EQ(LineReader::readLines((dir / "ok.txt").string()), (Lines{"1", "x"}));
+    EXPECT_EQ(LineReader::readFile((dir / "ok.txt").string(), 2), "1\r");
     std::filesystem::remove_all(dir);
 }
 
